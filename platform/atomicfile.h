@@ -1,0 +1,16 @@
+#pragma once
+// Every file the programs write in place goes through here: the bytes go to a temporary file
+// beside the target, which then replaces it, so a failed write leaves the old file whole.
+#include <QByteArray>
+#include <QString>
+
+namespace platform {
+
+// Writes bytes to path atomically. On failure returns false, leaves any old file untouched and,
+// when error is given, says why.
+bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+// Reads a whole file. Returns false when it cannot be opened or read.
+bool readWholeFile(const QString& path, QByteArray* bytes);
+
+}  // namespace platform

@@ -1,0 +1,109 @@
+#include "registry.h"
+
+#include <QDir>
+#include <QLockFile>
+
+#include "atomicfile.h"
+
+namespace platform {
+
+namespace {
+
+IniDocument loadHive(Hive hive) {
+    QByteArray bytes;
+    if (!readWholeFile(Registry::hiveFile(hive), &bytes)) return IniDocument();
+    return IniDocument::fromText(QString::fromUtf8(bytes));
+}
+
+QString valueName(const QString& name) { return name.isEmpty() ? QStringLiteral("@") : name; }
+
+}  // namespace
+
+struct RegistryBatch::Lock {
+    explicit Lock(const QString& path) : file(path) {}
+    QLockFile file;
+};
+
+QString Registry::folder() {
+    const QString explicitFolder = qEnvironmentVariable("TRAMELLE_REGISTRY");
+    if (!explicitFolder.isEmpty()) return QDir(explicitFolder).absolutePath() + u'/';
+    QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (config.isEmpty()) config = QDir::homePath() + QStringLiteral("/.config");
+    return config + QStringLiteral("/tramelle/registry/");
+}
+
+QString Registry::hiveFile(Hive hive) {
+    switch (hive) {
+        case Hive::CurrentUser: return folder() + QStringLiteral("HKEY_CURRENT_USER.ini");
+        case Hive::LocalMachine: return folder() + QStringLiteral("HKEY_LOCAL_MACHINE.ini");
+        case Hive::ClassesRoot: return folder() + QStringLiteral("HKEY_CLASSES_ROOT.ini");
+    }
+    return QString();
+}
+
+QString Registry::normalizeKey(const QString& keyPath) {
+    QString key = keyPath;
+    while (key.startsWith(u'\\')) key.remove(0, 1);
+    while (key.endsWith(u'\\')) key.chop(1);
+    return key;
+}
+
+std::optional<QString> Registry::read(Hive hive, const QString& keyPath, const QString& name) {
+    return loadHive(hive).rawValue(normalizeKey(keyPath), valueName(name));
+}
+
+bool Registry::keyExists(Hive hive, const QString& keyPath) {
+    return loadHive(hive).hasSection(normalizeKey(keyPath));
+}
+
+QStringList Registry::valueNames(Hive hive, const QString& keyPath) {
+    return loadHive(hive).keys(normalizeKey(keyPath));
+}
+
+bool Registry::write(Hive hive, const QString& keyPath, const QString& name, const QString& value) {
+    RegistryBatch batch(hive);
+    batch.write(keyPath, name, value);
+    return batch.commit();
+}
+
+bool Registry::remove(Hive hive, const QString& keyPath, const QString& name) {
+    RegistryBatch batch(hive);
+    batch.remove(keyPath, name);
+    return batch.commit();
+}
+
+RegistryBatch::RegistryBatch(Hive hive) : hive_(hive) {
+    if (QDir().mkpath(Registry::folder())) {
+        lock_ = new Lock(Registry::hiveFile(hive) + QStringLiteral(".lock"));
+        lock_->file.setStaleLockTime(10000);
+        locked_ = lock_->file.tryLock(10000);
+    }
+    doc_ = loadHive(hive);
+}
+
+RegistryBatch::~RegistryBatch() { delete lock_; }
+
+std::optional<QString> RegistryBatch::read(const QString& keyPath, const QString& name) const {
+    return doc_.rawValue(Registry::normalizeKey(keyPath), valueName(name));
+}
+
+void RegistryBatch::write(const QString& keyPath, const QString& name, const QString& value) {
+    const QString key = Registry::normalizeKey(keyPath);
+    if (doc_.rawValue(key, valueName(name)) == value) return;
+    doc_.setValue(key, valueName(name), value);
+    changed_ = true;
+}
+
+void RegistryBatch::remove(const QString& keyPath, const QString& name) {
+    if (doc_.removeKey(Registry::normalizeKey(keyPath), valueName(name))) changed_ = true;
+}
+
+bool RegistryBatch::commit() {
+    if (!changed_) return true;
+    if (!locked_) return false;
+    if (!writeFileAtomically(Registry::hiveFile(hive_), doc_.toText().toUtf8())) return false;
+    changed_ = false;
+    return true;
+}
+
+}  // namespace platform
