@@ -1,0 +1,4 @@
+#include "version.h"
+namespace validator {
+const char* versionText() { return kVersionText; }
+}  // namespace validator

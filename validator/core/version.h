@@ -1,0 +1,6 @@
+#pragma once
+namespace validator {
+// The version the validator reports in its registry marker.
+inline constexpr char kVersionText[] = "2.55";
+const char* versionText();
+}  // namespace validator
