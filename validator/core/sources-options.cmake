@@ -1,0 +1,7 @@
+# The validator's options and its bilingual message catalogue.
+list(APPEND TRAMELLE_VALIDATOR_CORE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/options.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/options.h
+  ${CMAKE_CURRENT_LIST_DIR}/catalogue.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/catalogue.h
+  ${CMAKE_CURRENT_LIST_DIR}/catalogue_texts.inc)
