@@ -14,7 +14,9 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
         if (error) *error = file.errorString();
         return false;
     }
-    if (file.write(bytes) != bytes.size()) {
+    // QSaveFile::commit() renames a short file into place when the last buffered write failed
+    // (disk full, file size limit): flush first and check, so a failed write is never a success.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         if (error) *error = file.errorString();
         file.cancelWriting();
         return false;

@@ -2,6 +2,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include "platform/atomicfile.h"
 #include "platform/paths.h"
@@ -43,6 +46,25 @@ TEST(AtomicFile, ReplacesWholeOrNotAtAll) {
     EXPECT_FALSE(writeFileAtomically(dir.filePath("absent/page.htm"), "x", &why));
     EXPECT_FALSE(why.isEmpty());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"page.htm"});
+}
+
+TEST(AtomicFile, AFullDiskLeavesTheOldFileWhole) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("page.htm");
+    ASSERT_TRUE(writeFileAtomically(path, "ancien"));
+    // Files may not grow past 512 bytes, as on a full disk (root is held to this limit too).
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved;
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit limited = saved;
+    limited.rlim_cur = 512;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const bool written = writeFileAtomically(path, QByteArray(2000, 'x'));
+    setrlimit(RLIMIT_FSIZE, &saved);
+    EXPECT_FALSE(written);
+    QByteArray bytes;
+    ASSERT_TRUE(readWholeFile(path, &bytes));
+    EXPECT_EQ(bytes, "ancien");
 }
 
 TEST(ProgramFolder, SeedingCopiesMissingFilesOnlyAndRecordsTheValidatorFolder) {
