@@ -79,9 +79,9 @@ private:
 
 // What a new entry starts from.
 struct EntryTemplate {
-    QByteArray name;                                // at most kMaxTemplateNameLength bytes
-    std::int32_t category = kCategoryAll;           // -1 for a category
-    std::int32_t id = -1;                           // -1: the lowest free id
+    QByteArray name;                                          // at most kMaxTemplateNameLength bytes
+    std::int32_t category = kCategoryAll;                     // -1 for a category
+    std::int32_t id = -1;                                     // -1: the lowest free id
     std::array<std::int32_t, 5> options{-1, -1, -1, -1, -1};  // negative: left unset
     std::int32_t builtinCode = 0;
 };
@@ -145,8 +145,8 @@ public:
     static bool isTable(int table) { return table >= 0 && table < kTableCount; }
     int count(int table) const;
     bool isFull(int table) const { return count(table) >= kMaxEntries; }
-    int idAt(int table, int position) const;        // -1 when out of range
-    int positionOf(int table, int id) const;        // -1 when the id is free
+    int idAt(int table, int position) const;  // -1 when out of range
+    int positionOf(int table, int id) const;  // -1 when the id is free
     bool hasId(int table, int id) const { return positionOf(table, id) >= 0; }
     const TagStore* entry(int table, int id) const;  // nullptr when the id is free
     const TagStore* entryAt(int table, int position) const;

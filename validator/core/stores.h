@@ -75,11 +75,11 @@ struct TagStore {
     StrStore name;
     StrStore messages[kMessageCount];
     IntStore lists[kListCount];
-    IntStore options;              // by option number; kUnset or missing = unset
+    IntStore options;                // by option number; kUnset or missing = unset
     std::int32_t recordVersion = 2;  // the on-disk form of this entry, 1 or 2
-    std::int32_t id = -1;          // unique within its table
-    std::int32_t builtinCode = 0;  // 0 for an entry the user made
-    std::int32_t category = 0;     // category id; -1 for categories themselves
+    std::int32_t id = -1;            // unique within its table
+    std::int32_t builtinCode = 0;    // 0 for an entry the user made
+    std::int32_t category = 0;       // category id; -1 for categories themselves
 
     // Option n without changing the entry: kUnset when n is outside 0..49 or not held.
     std::int32_t peekOption(int n) const;

@@ -1,0 +1,7 @@
+# The HTML Configuration: stores, binary file, text form and the boxed load and save.
+list(APPEND TRAMELLE_VALIDATOR_CORE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/stores.cpp ${CMAKE_CURRENT_LIST_DIR}/stores.h
+  ${CMAKE_CURRENT_LIST_DIR}/cfgstore.cpp ${CMAKE_CURRENT_LIST_DIR}/cfgstore.h
+  ${CMAKE_CURRENT_LIST_DIR}/cfgfile.cpp ${CMAKE_CURRENT_LIST_DIR}/cfgfile.h
+  ${CMAKE_CURRENT_LIST_DIR}/cfgtext.cpp ${CMAKE_CURRENT_LIST_DIR}/cfgtext.h
+)
