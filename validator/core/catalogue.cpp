@@ -49,7 +49,8 @@ std::string toWindows1252(const char* utf8) {
     QByteArray bytes;
     // Every catalogue text fits Windows-1252 (the catalogue test holds that); should one not, its
     // UTF-8 form is kept rather than losing characters.
-    if (!platform::encodeWindows1252(QString::fromUtf8(utf8), &bytes)) bytes = QByteArray(utf8);
+    if (!platform::encodeWindows1252(QString::fromUtf8(utf8), &bytes))
+        bytes = QByteArray(utf8);
     return bytes.toStdString();
 }
 
@@ -74,7 +75,8 @@ struct Catalogue {
                   [](const CatalogueEntry& a, const CatalogueEntry& b) { return a.number < b.number; });
         for (const RawFragment& raw : kRawFragments)
             fragments[static_cast<int>(raw.fragment)] = toWindows1252(raw.english, raw.french);
-        for (const RawValueType& raw : kRawValueTypes) valueTypes[raw.code] = toWindows1252(raw.english, raw.french);
+        for (const RawValueType& raw : kRawValueTypes)
+            valueTypes[raw.code] = toWindows1252(raw.english, raw.french);
         nonStrictError53 = toWindows1252(kRawNonStrictError53.english, kRawNonStrictError53.french);
         newerConfigurationText =
             toWindows1252(kRawNewerConfigurationText.english, kRawNewerConfigurationText.french);
@@ -106,9 +108,11 @@ public:
 
     // A letter, then letters, digits or "_". Empty when no word starts here.
     std::string_view readWord() {
-        if (atEnd() || !isLetter(text_[pos_])) return {};
+        if (atEnd() || !isLetter(text_[pos_]))
+            return {};
         const size_t start = pos_++;
-        while (pos_ < text_.size() && (isLetter(text_[pos_]) || isDigit(text_[pos_]) || text_[pos_] == '_')) ++pos_;
+        while (pos_ < text_.size() && (isLetter(text_[pos_]) || isDigit(text_[pos_]) || text_[pos_] == '_'))
+            ++pos_;
         return text_.substr(start, pos_ - start);
     }
 
@@ -138,7 +142,9 @@ bool sameWord(std::string_view word, std::string_view expected) {
 
 }  // namespace
 
-std::span<const CatalogueEntry> catalogueEntries() { return catalogue().entries; }
+std::span<const CatalogueEntry> catalogueEntries() {
+    return catalogue().entries;
+}
 
 const CatalogueEntry* catalogueEntry(int number) {
     const auto& entries = catalogue().entries;
@@ -161,20 +167,25 @@ const std::string& fragmentText(Fragment fragment, Language language) {
 }
 
 const std::string& valueTypeDescription(int builtinCode, Language language) {
-    if (builtinCode < 0 || builtinCode > kHighestValueType) return catalogue().empty;
+    if (builtinCode < 0 || builtinCode > kHighestValueType)
+        return catalogue().empty;
     return pick(catalogue().valueTypes[builtinCode], language);
 }
 
 std::string joinNames(std::span<const std::string> names, Conjunction conjunction, Language language) {
     const bool french = language == Language::French;
-    const std::string word = conjunction == Conjunction::And ? (french ? "et" : "and") : (french ? "ou" : "or");
+    const std::string word =
+        conjunction == Conjunction::And ? (french ? "et" : "and") : (french ? "ou" : "or");
     std::string joined;
     for (size_t i = 0; i < names.size(); ++i) {
         if (i > 0) {
             const bool last = i + 1 == names.size();
-            if (!last) joined += ", ";
-            else if (names.size() == 2) joined += " " + word + " ";
-            else joined += ", " + word + " ";
+            if (!last)
+                joined += ", ";
+            else if (names.size() == 2)
+                joined += " " + word + " ";
+            else
+                joined += ", " + word + " ";
         }
         joined += names[i];
     }
@@ -189,20 +200,23 @@ const std::string& newerConfigurationText(Language language) {
     return pick(catalogue().newerConfigurationText, language);
 }
 
-std::string TextArg::toText() const { return isNumber_ ? std::to_string(number_) : std::string(text_); }
+std::string TextArg::toText() const {
+    return isNumber_ ? std::to_string(number_) : std::string(text_);
+}
 
 std::string formatText(std::string_view pattern, std::initializer_list<TextArg> args) {
     std::string out;
     out.reserve(pattern.size() + 64);
     auto next = args.begin();
     for (size_t i = 0; i < pattern.size(); ++i) {
-        const bool placeholder = pattern[i] == '%' && i + 1 < pattern.size() &&
-                                 (pattern[i + 1] == 's' || pattern[i + 1] == 'd');
+        const bool placeholder =
+            pattern[i] == '%' && i + 1 < pattern.size() && (pattern[i + 1] == 's' || pattern[i + 1] == 'd');
         if (!placeholder) {
             out += pattern[i];
             continue;
         }
-        if (next != args.end()) out += (next++)->toText();
+        if (next != args.end())
+            out += (next++)->toText();
         ++i;
     }
     return out;
@@ -211,7 +225,8 @@ std::string formatText(std::string_view pattern, std::initializer_list<TextArg> 
 std::string bilingualFilter(std::string_view text, Language language) {
     TokenReader reader(text);
     reader.skipBlanks();
-    if (reader.peek() != '{') return std::string(text);
+    if (reader.peek() != '{')
+        return std::string(text);
     reader.advance();
 
     std::optional<std::string_view> english, french;
@@ -219,22 +234,30 @@ std::string bilingualFilter(std::string_view text, Language language) {
     for (;;) {
         reader.skipBlanks();
         const std::string_view word = reader.readWord();
-        if (word.empty()) break;
+        if (word.empty())
+            break;
         reader.skipBlanks();
-        if (reader.peek() != ':') break;
+        if (reader.peek() != ':')
+            break;
         reader.advance();
         reader.skipBlanks();
-        if (reader.peek() != '"') break;
+        if (reader.peek() != '"')
+            break;
         const std::string_view string = reader.readQuoted();
-        if (sameWord(word, "ENGLISH") && !english) english = string;
-        else if (sameWord(word, "FRENCH") && !french) french = string;
+        if (sameWord(word, "ENGLISH") && !english)
+            english = string;
+        else if (sameWord(word, "FRENCH") && !french)
+            french = string;
     }
 
     // A text without either language is kept whole rather than lost; a missing language falls
     // back to the other one.
-    if (language == Language::French && french && (!french->empty() || !english)) return std::string(*french);
-    if (english) return std::string(*english);
-    if (french) return std::string(*french);
+    if (language == Language::French && french && (!french->empty() || !english))
+        return std::string(*french);
+    if (english)
+        return std::string(*english);
+    if (french)
+        return std::string(*french);
     return std::string(text);
 }
 

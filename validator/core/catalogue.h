@@ -21,7 +21,9 @@ namespace validator {
 enum class Language { English = 0, French = 1 };
 
 // The Language option: 1 is French, every other value English.
-inline Language languageFromOption(int value) { return value == 1 ? Language::French : Language::English; }
+inline Language languageFromOption(int value) {
+    return value == 1 ? Language::French : Language::English;
+}
 
 enum class FindingKind { Error, Warning, Comment };
 
@@ -45,7 +47,9 @@ struct CatalogueEntry {
     std::string english;  // Windows-1252
     std::string french;   // Windows-1252
 
-    const std::string& text(Language language) const { return language == Language::French ? french : english; }
+    const std::string& text(Language language) const {
+        return language == Language::French ? french : english;
+    }
     int hintCount() const { return hints[0] == 0 ? 0 : hints[1] == 0 ? 1 : 2; }
 };
 

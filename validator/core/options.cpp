@@ -15,10 +15,14 @@ using platform::Hive;
 using platform::RegistryBatch;
 
 // One line per option: the registry name and the member come from the same word.
-#define SWITCH(name, on) {#name, OptionKind::Switch, on, nullptr, false, 0, &Options::name}
-#define NUMBER(name, value) {#name, OptionKind::Number, value, nullptr, false, 0, &Options::name}
-#define TEXT(name, text, limit) {#name, OptionKind::Text, 0, text, false, limit, &Options::name}
-#define FILE_IN_FOLDER(name, file, limit) {#name, OptionKind::Text, 0, file, true, limit, &Options::name}
+#define SWITCH(name, on) \
+    { #name, OptionKind::Switch, on, nullptr, false, 0, &Options::name }
+#define NUMBER(name, value) \
+    { #name, OptionKind::Number, value, nullptr, false, 0, &Options::name }
+#define TEXT(name, text, limit) \
+    { #name, OptionKind::Text, 0, text, false, limit, &Options::name }
+#define FILE_IN_FOLDER(name, file, limit) \
+    { #name, OptionKind::Text, 0, file, true, limit, &Options::name }
 
 const OptionSpec kOptionTable[] = {
     SWITCH(CheckNesting, 1),
@@ -85,8 +89,12 @@ const OptionSpec kOptionTable[] = {
 #undef TEXT
 #undef FILE_IN_FOLDER
 
-QString userKey() { return QString::fromLatin1(Options::kUserKey); }
-QString fallbackKey() { return QString::fromLatin1(Options::kFallbackKey); }
+QString userKey() {
+    return QString::fromLatin1(Options::kUserKey);
+}
+QString fallbackKey() {
+    return QString::fromLatin1(Options::kFallbackKey);
+}
 
 QString defaultText(const OptionSpec& spec, const QString& folder) {
     const QString text = QString::fromUtf8(spec.defaultText);
@@ -99,9 +107,15 @@ QString defaultValueText(const OptionSpec& spec, const QString& folder) {
 
 void applyDefault(Options& options, const OptionSpec& spec, const QString& folder) {
     switch (spec.kind) {
-        case OptionKind::Switch: options.*std::get<bool Options::*>(spec.member) = spec.defaultNumber != 0; break;
-        case OptionKind::Number: options.*std::get<int Options::*>(spec.member) = spec.defaultNumber; break;
-        case OptionKind::Text: options.*std::get<QString Options::*>(spec.member) = defaultText(spec, folder); break;
+        case OptionKind::Switch:
+            options.*std::get<bool Options::*>(spec.member) = spec.defaultNumber != 0;
+            break;
+        case OptionKind::Number:
+            options.*std::get<int Options::*>(spec.member) = spec.defaultNumber;
+            break;
+        case OptionKind::Text:
+            options.*std::get<QString Options::*>(spec.member) = defaultText(spec, folder);
+            break;
     }
 }
 
@@ -109,15 +123,19 @@ void applyDefault(Options& options, const OptionSpec& spec, const QString& folde
 // shorter than its limit. False leaves the option as it was.
 bool applyStored(Options& options, const OptionSpec& spec, const QString& stored) {
     if (spec.kind == OptionKind::Text) {
-        if (stored.size() >= spec.maxLength) return false;
+        if (stored.size() >= spec.maxLength)
+            return false;
         options.*std::get<QString Options::*>(spec.member) = stored;
         return true;
     }
     bool isNumber = false;
     const int number = stored.trimmed().toInt(&isNumber, 10);
-    if (!isNumber) return false;
-    if (spec.kind == OptionKind::Switch) options.*std::get<bool Options::*>(spec.member) = number != 0;
-    else options.*std::get<int Options::*>(spec.member) = number;
+    if (!isNumber)
+        return false;
+    if (spec.kind == OptionKind::Switch)
+        options.*std::get<bool Options::*>(spec.member) = number != 0;
+    else
+        options.*std::get<int Options::*>(spec.member) = number;
     return true;
 }
 
@@ -126,12 +144,14 @@ bool applyStored(Options& options, const OptionSpec& spec, const QString& stored
 class MachineHive {
 public:
     std::optional<QString> read(const QString& key, const QString& name) {
-        if (!batch_) batch_.emplace(Hive::LocalMachine);
+        if (!batch_)
+            batch_.emplace(Hive::LocalMachine);
         return batch_->read(key, name);
     }
     const QString& installationFolder() {
-        if (!folder_) folder_ = folderPart(read(QString::fromLatin1(platform::kValidatorAppPathsKey), QString())
-                                               .value_or(QString()));
+        if (!folder_)
+            folder_ = folderPart(
+                read(QString::fromLatin1(platform::kValidatorAppPathsKey), QString()).value_or(QString()));
         return *folder_;
     }
 
@@ -142,9 +162,13 @@ private:
 
 }  // namespace
 
-std::span<const OptionSpec> optionTable() { return kOptionTable; }
+std::span<const OptionSpec> optionTable() {
+    return kOptionTable;
+}
 
-Options::Options() { setDefaults(QString()); }
+Options::Options() {
+    setDefaults(QString());
+}
 
 void Options::setDefaults(const QString& installationFolder) {
     for (const OptionSpec& spec : kOptionTable) applyDefault(*this, spec, installationFolder);
@@ -154,8 +178,10 @@ QString optionValueText(const Options& options, const OptionSpec& spec) {
     switch (spec.kind) {
         case OptionKind::Switch:
             return QString::number(options.*std::get<bool Options::*>(spec.member) ? 1 : 0);
-        case OptionKind::Number: return QString::number(options.*std::get<int Options::*>(spec.member));
-        case OptionKind::Text: return options.*std::get<QString Options::*>(spec.member);
+        case OptionKind::Number:
+            return QString::number(options.*std::get<int Options::*>(spec.member));
+        case OptionKind::Text:
+            return options.*std::get<QString Options::*>(spec.member);
     }
     return QString();
 }
@@ -170,20 +196,26 @@ bool Options::load() {
         std::optional<QString> stored = user.read(key, name);
         if (!stored) {
             stored = machine.read(fallbackKey(), name);
-            if (stored) user.write(key, name, *stored);
+            if (stored)
+                user.write(key, name, *stored);
         }
-        if (!stored) user.write(key, name, defaultValueText(spec, machine.installationFolder()));
+        if (!stored)
+            user.write(key, name, defaultValueText(spec, machine.installationFolder()));
         // A missing or refused value leaves the default in force.
-        if (!stored || !applyStored(*this, spec, *stored)) applyDefault(*this, spec, machine.installationFolder());
+        if (!stored || !applyStored(*this, spec, *stored))
+            applyDefault(*this, spec, machine.installationFolder());
     }
-    if (Language != 0 && Language != 1) Language = 0;
+    if (Language != 0 && Language != 1)
+        Language = 0;
 
     user.write(key, QStringLiteral("ExternalCapability"), QString::fromLatin1(kExternalCapabilityValue));
     user.write(key, QStringLiteral("Version"), QString::fromLatin1(kVersionText));
-    if (user.commit()) return true;
-    platform::error(QStringLiteral("Verimot: Error Reading And/Or Writing Options to Registry"),
-                    QStringLiteral("An error occurred reading the program and/or validator options from the registry "
-                                   "and/or writing new, default values to the registry. Default options may be used."));
+    if (user.commit())
+        return true;
+    platform::error(
+        QStringLiteral("Verimot: Error Reading And/Or Writing Options to Registry"),
+        QStringLiteral("An error occurred reading the program and/or validator options from the registry "
+                       "and/or writing new, default values to the registry. Default options may be used."));
     return false;
 }
 
@@ -193,12 +225,14 @@ bool Options::save(Confirmation confirmation) const {
     for (const OptionSpec& spec : kOptionTable)
         user.write(key, QString::fromLatin1(spec.name), optionValueText(*this, spec));
     if (!user.commit()) {
-        platform::error(QStringLiteral("Verimot: Error Saving Options to Registry"),
-                        QStringLiteral("An error occurred saving the program and/or validator options to the registry."));
+        platform::error(
+            QStringLiteral("Verimot: Error Saving Options to Registry"),
+            QStringLiteral("An error occurred saving the program and/or validator options to the registry."));
         return false;
     }
     if (confirmation == Confirmation::ConfirmSuccess)
-        platform::information(QStringLiteral("Verimot: Success"), QStringLiteral("The options have been successfully saved."));
+        platform::information(QStringLiteral("Verimot: Success"),
+                              QStringLiteral("The options have been successfully saved."));
     return true;
 }
 
@@ -208,8 +242,8 @@ QString folderPart(const QString& path) {
 }
 
 QString installationFolder() {
-    return folderPart(platform::Registry::read(Hive::LocalMachine, QString::fromLatin1(platform::kValidatorAppPathsKey),
-                                               QString())
+    return folderPart(platform::Registry::read(
+                          Hive::LocalMachine, QString::fromLatin1(platform::kValidatorAppPathsKey), QString())
                           .value_or(QString()));
 }
 
