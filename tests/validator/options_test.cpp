@@ -46,8 +46,9 @@ protected:
     static void fillUserKey() {
         Options defaults;
         QByteArray hive = "[" + kUserKey.toUtf8() + "]\n";
-        for (const auto& spec : validator::optionTable())
-            hive += QByteArray(spec.name) + "=" + validator::optionValueText(defaults, spec).toUtf8() + "\n";
+        for (const auto& option : validator::optionTable())
+            hive +=
+                QByteArray(option.name) + "=" + validator::optionValueText(defaults, option).toUtf8() + "\n";
         hive += "ExternalCapability=2\nVersion=2.55\n";
         ASSERT_TRUE(platform::writeFileAtomically(Registry::hiveFile(Hive::CurrentUser), hive));
     }
@@ -71,8 +72,8 @@ TEST_F(OptionsTest, AFreshUserGetsEveryDefaultWrittenAndTheMarkers) {
 
     const QStringList names = Registry::valueNames(Hive::CurrentUser, kUserKey);
     EXPECT_EQ(names.size(), qsizetype(validator::optionTable().size()) + 2);
-    for (const auto& spec : validator::optionTable())
-        EXPECT_EQ(user(spec.name), validator::optionValueText(options, spec)) << spec.name;
+    for (const auto& option : validator::optionTable())
+        EXPECT_EQ(user(option.name), validator::optionValueText(options, option)) << option.name;
 
     const std::vector<std::pair<QString, QString>> expected = {
         {"CheckNesting", "1"},
@@ -171,11 +172,11 @@ TEST_F(OptionsTest, StoredValuesAreReadAndUnacceptableOnesRefused) {
         Options options;
         EXPECT_TRUE(options.load());
         const auto& table = validator::optionTable();
-        const auto spec = std::find_if(table.begin(), table.end(), [&](const validator::OptionSpec& s) {
+        const auto option = std::find_if(table.begin(), table.end(), [&](const validator::OptionEntry& s) {
             return QString(s.name) == c.name;
         });
-        ASSERT_NE(spec, table.end());
-        EXPECT_EQ(validator::optionValueText(options, *spec), c.inForce)
+        ASSERT_NE(option, table.end());
+        EXPECT_EQ(validator::optionValueText(options, *option), c.inForce)
             << c.name << " = " << c.stored.toStdString();
         // What the user stored is left as it was, even when refused.
         EXPECT_EQ(user(c.name), c.stored) << c.name;
@@ -292,9 +293,9 @@ TEST_F(OptionsTest, SavedOptionsComeBackAtTheNextStart) {
     Options loaded;
     loaded.StrictComments = true;
     ASSERT_TRUE(loaded.load());
-    for (const auto& spec : validator::optionTable())
-        EXPECT_EQ(validator::optionValueText(loaded, spec), validator::optionValueText(saved, spec))
-            << spec.name;
+    for (const auto& option : validator::optionTable())
+        EXPECT_EQ(validator::optionValueText(loaded, option), validator::optionValueText(saved, option))
+            << option.name;
     EXPECT_TRUE(loaded.french());
 
     boxes.clear();

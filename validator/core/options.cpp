@@ -24,7 +24,7 @@ using platform::RegistryBatch;
 #define FILE_IN_FOLDER(name, file, limit) \
     { #name, OptionKind::Text, 0, file, true, limit, &Options::name }
 
-const OptionSpec kOptionTable[] = {
+const OptionEntry kOptionTable[] = {
     SWITCH(CheckNesting, 1),
     SWITCH(CheckForHighASCII, 1),
     SWITCH(StrictComments, 1),
@@ -96,46 +96,47 @@ QString fallbackKey() {
     return QString::fromLatin1(Options::kFallbackKey);
 }
 
-QString defaultText(const OptionSpec& spec, const QString& folder) {
-    const QString text = QString::fromUtf8(spec.defaultText);
-    return spec.inInstallationFolder ? folder + text : text;
+QString defaultText(const OptionEntry& option, const QString& folder) {
+    const QString text = QString::fromUtf8(option.defaultText);
+    return option.inInstallationFolder ? folder + text : text;
 }
 
-QString defaultValueText(const OptionSpec& spec, const QString& folder) {
-    return spec.kind == OptionKind::Text ? defaultText(spec, folder) : QString::number(spec.defaultNumber);
+QString defaultValueText(const OptionEntry& option, const QString& folder) {
+    return option.kind == OptionKind::Text ? defaultText(option, folder)
+                                           : QString::number(option.defaultNumber);
 }
 
-void applyDefault(Options& options, const OptionSpec& spec, const QString& folder) {
-    switch (spec.kind) {
+void applyDefault(Options& options, const OptionEntry& option, const QString& folder) {
+    switch (option.kind) {
         case OptionKind::Switch:
-            options.*std::get<bool Options::*>(spec.member) = spec.defaultNumber != 0;
+            options.*std::get<bool Options::*>(option.member) = option.defaultNumber != 0;
             break;
         case OptionKind::Number:
-            options.*std::get<int Options::*>(spec.member) = spec.defaultNumber;
+            options.*std::get<int Options::*>(option.member) = option.defaultNumber;
             break;
         case OptionKind::Text:
-            options.*std::get<QString Options::*>(spec.member) = defaultText(spec, folder);
+            options.*std::get<QString Options::*>(option.member) = defaultText(option, folder);
             break;
     }
 }
 
 // Takes a stored value when it is acceptable: a decimal number for switches and numbers, a text
 // shorter than its limit. False leaves the option as it was.
-bool applyStored(Options& options, const OptionSpec& spec, const QString& stored) {
-    if (spec.kind == OptionKind::Text) {
-        if (stored.size() >= spec.maxLength)
+bool applyStored(Options& options, const OptionEntry& option, const QString& stored) {
+    if (option.kind == OptionKind::Text) {
+        if (stored.size() >= option.maxLength)
             return false;
-        options.*std::get<QString Options::*>(spec.member) = stored;
+        options.*std::get<QString Options::*>(option.member) = stored;
         return true;
     }
     bool isNumber = false;
     const int number = stored.trimmed().toInt(&isNumber, 10);
     if (!isNumber)
         return false;
-    if (spec.kind == OptionKind::Switch)
-        options.*std::get<bool Options::*>(spec.member) = number != 0;
+    if (option.kind == OptionKind::Switch)
+        options.*std::get<bool Options::*>(option.member) = number != 0;
     else
-        options.*std::get<int Options::*>(spec.member) = number;
+        options.*std::get<int Options::*>(option.member) = number;
     return true;
 }
 
@@ -162,7 +163,7 @@ private:
 
 }  // namespace
 
-std::span<const OptionSpec> optionTable() {
+std::span<const OptionEntry> optionTable() {
     return kOptionTable;
 }
 
@@ -171,17 +172,17 @@ Options::Options() {
 }
 
 void Options::setDefaults(const QString& installationFolder) {
-    for (const OptionSpec& spec : kOptionTable) applyDefault(*this, spec, installationFolder);
+    for (const OptionEntry& option : kOptionTable) applyDefault(*this, option, installationFolder);
 }
 
-QString optionValueText(const Options& options, const OptionSpec& spec) {
-    switch (spec.kind) {
+QString optionValueText(const Options& options, const OptionEntry& option) {
+    switch (option.kind) {
         case OptionKind::Switch:
-            return QString::number(options.*std::get<bool Options::*>(spec.member) ? 1 : 0);
+            return QString::number(options.*std::get<bool Options::*>(option.member) ? 1 : 0);
         case OptionKind::Number:
-            return QString::number(options.*std::get<int Options::*>(spec.member));
+            return QString::number(options.*std::get<int Options::*>(option.member));
         case OptionKind::Text:
-            return options.*std::get<QString Options::*>(spec.member);
+            return options.*std::get<QString Options::*>(option.member);
     }
     return QString();
 }
@@ -191,8 +192,8 @@ bool Options::load() {
     RegistryBatch user(Hive::CurrentUser);
     MachineHive machine;
     const QString key = userKey();
-    for (const OptionSpec& spec : kOptionTable) {
-        const QString name = QString::fromLatin1(spec.name);
+    for (const OptionEntry& option : kOptionTable) {
+        const QString name = QString::fromLatin1(option.name);
         std::optional<QString> stored = user.read(key, name);
         if (!stored) {
             stored = machine.read(fallbackKey(), name);
@@ -200,10 +201,10 @@ bool Options::load() {
                 user.write(key, name, *stored);
         }
         if (!stored)
-            user.write(key, name, defaultValueText(spec, machine.installationFolder()));
+            user.write(key, name, defaultValueText(option, machine.installationFolder()));
         // A missing or refused value leaves the default in force.
-        if (!stored || !applyStored(*this, spec, *stored))
-            applyDefault(*this, spec, machine.installationFolder());
+        if (!stored || !applyStored(*this, option, *stored))
+            applyDefault(*this, option, machine.installationFolder());
     }
     if (Language != 0 && Language != 1)
         Language = 0;
@@ -222,8 +223,8 @@ bool Options::load() {
 bool Options::save(Confirmation confirmation) const {
     RegistryBatch user(Hive::CurrentUser);
     const QString key = userKey();
-    for (const OptionSpec& spec : kOptionTable)
-        user.write(key, QString::fromLatin1(spec.name), optionValueText(*this, spec));
+    for (const OptionEntry& option : kOptionTable)
+        user.write(key, QString::fromLatin1(option.name), optionValueText(*this, option));
     if (!user.commit()) {
         platform::error(
             QStringLiteral("Verimot: Error Saving Options to Registry"),

@@ -19,7 +19,7 @@ enum class OptionKind {
     Text,    // refused when as long as its limit or longer
 };
 
-struct OptionSpec {
+struct OptionEntry {
     const char* name;  // the registry value name
     OptionKind kind;
     int defaultNumber;        // switches and numbers
@@ -122,10 +122,10 @@ public:
 };
 
 // Every option, in the order the options are read and saved.
-std::span<const OptionSpec> optionTable();
+std::span<const OptionEntry> optionTable();
 
 // The option's value as it is written to the registry ("0"/"1" for switches, decimal numbers).
-QString optionValueText(const Options& options, const OptionSpec& spec);
+QString optionValueText(const Options& options, const OptionEntry& option);
 
 // The validator's installation folder: the folder part (up to and including the last "/" or "\")
 // of the executable path recorded under the App Paths key of the local machine; empty when it
