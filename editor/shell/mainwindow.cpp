@@ -1,0 +1,675 @@
+#include "mainwindow.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QDockWidget>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QTabBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "channellistener.h"
+#include "filedialogs.h"
+#include "pageeditor.h"
+#include "platform/paths.h"
+#include "startup.h"
+
+namespace shell {
+
+namespace {
+
+const QString kViewNames[] = {QStringLiteral(" Page "), QStringLiteral(" Aperçu "), QStringLiteral(" Site ")};
+const QString kNoPicture = QStringLiteral("aucune");
+
+// The area shown while no page is open: a double-click there opens one.
+class BareArea : public QWidget {
+public:
+    explicit BareArea(std::function<void()> onDoubleClick) : onDoubleClick_(std::move(onDoubleClick)) {
+        setObjectName(QStringLiteral("bareArea"));
+        setAccessibleName(QStringLiteral("Aucune page ouverte"));
+        setBackgroundRole(QPalette::Dark);
+        setAutoFillBackground(true);
+    }
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent*) override { onDoubleClick_(); }
+
+private:
+    std::function<void()> onDoubleClick_;
+};
+
+QTabBar* viewTabStrip(const char* name) {
+    auto* tabs = new QTabBar;
+    tabs->setObjectName(QString::fromLatin1(name));
+    tabs->setShape(QTabBar::RoundedSouth);
+    tabs->setDrawBase(false);
+    for (const QString& view : kViewNames) tabs->addTab(view);
+    tabs->setAccessibleName(QStringLiteral("Vues"));
+    return tabs;
+}
+
+QIcon barIcon(const char* file) {
+    return QIcon(platform::resourcesFolder() + QStringLiteral("icones/") + QString::fromLatin1(file));
+}
+
+const SettingKey& pictureKey(BarId id) {
+    switch (id) {
+        case BarId::Top: return keys::kTopBarPicture;
+        case BarId::LeftTags: return keys::kLeftBarPicture;
+        case BarId::RightTags: return keys::kRightBarPicture;
+    }
+    return keys::kTopBarPicture;
+}
+
+QString builtInBarPicture() { return platform::resourcesFolder() + QStringLiteral("icones/fond_barre.png"); }
+
+}  // namespace
+
+MainWindow::MainWindow(const QStringList& arguments, QWidget* parent)
+    : QMainWindow(parent), arguments_(arguments) {
+    setObjectName(QStringLiteral("TForm1"));
+    setWindowTitle(QStringLiteral("Tramelle"));
+    if (QScreen* screen = QApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        setGeometry(area.left() + 5, area.top() + 5, area.width() - 10, area.height() - 10);
+    }
+
+    editor_ = new PageEditor;
+    editor_->setAccessibleName(QStringLiteral("Page"));
+    editor_->setShortcutTextSource([this](int key) { return settings_.shortcutText(key); });
+    buildMenus();
+    buildBars();
+    buildDocks();
+    buildCentralArea();
+    buildContextMenu();
+    connectCommands();
+
+    registerShellVerb(QFileInfo(QApplication::applicationFilePath()).absoluteFilePath());
+    disableDocumentCommands();
+
+    const QString browserFolder = settings_.read(keys::kSiteFolder);
+    if (QDir(browserFolder).exists()) QDir::setCurrent(browserFolder);
+    chooseExternalBrowser(settings_.readBool(keys::kLastBrowser));
+    bar(BarId::RightTags)->show();
+    buildInitialReopenMenu();
+    loadBarPictures();
+
+    channel_ = new ChannelListener(QStringLiteral("TForm1"), this);
+}
+
+MainWindow::~MainWindow() = default;
+
+// ---------------------------------------------------------------------------------------------
+// Menus and commands
+
+void MainWindow::buildMenus() {
+    const auto& menus = menuTable();
+    std::vector<QMenu*> made;
+    for (const MenuSpec& spec : menus) {
+        QMenu* parentMenu = spec.parent >= 0 ? made[size_t(spec.parent)] : nullptr;
+        auto* m = new QMenu(QString::fromUtf8(spec.text), this);
+        m->setObjectName(QString::fromLatin1(spec.objectName));
+        made.push_back(m);
+        menus_.insert(spec.id, m);
+        if (!parentMenu) menuBar()->addMenu(m);
+    }
+    reopenMenu_ = menus_.value(MenuId::Reopen);
+
+    // Each command goes into its menu; the submenus take their places in the menu order.
+    for (const CommandSpec& spec : commandTable()) {
+        QMenu* m = menus_.value(spec.menu);
+        const QString name = QString::fromLatin1(spec.objectName);
+        if (name == QLatin1String("fileInsertText")) m->addMenu(reopenMenu_);
+        if (name == QLatin1String("helpIntroduction")) m->addMenu(menus_.value(MenuId::HelpReference));
+        if (name == QLatin1String("helpAbout")) m->addMenu(menus_.value(MenuId::HelpOnline));
+        if (spec.separatorBefore) m->addSeparator();
+        auto* action = new QAction(QString::fromUtf8(spec.text), this);
+        action->setObjectName(name);
+        if (*spec.shortcut) action->setShortcut(QKeySequence(QString::fromLatin1(spec.shortcut)));
+        action->setCheckable(spec.checkable);
+        m->addAction(action);
+        commands_.insert(name, action);
+        connect(action, &QAction::triggered, this, [this, name] {
+            if (auto handler = handlers_.value(name)) handler();
+        });
+    }
+    command(QStringLiteral("siteDocumentList"))->setChecked(true);
+    auto* browsers = new QActionGroup(this);
+    browsers->addAction(command(QStringLiteral("optionsExplorer")));
+    browsers->addAction(command(QStringLiteral("optionsNetscape")));
+
+    connect(menus_.value(MenuId::File), &QMenu::aboutToShow, this, [this] {
+        rebuildReopenMenu();
+        refreshCommands();
+    });
+    connect(menus_.value(MenuId::Edit), &QMenu::aboutToShow, this, &MainWindow::refreshCommands);
+}
+
+void MainWindow::buildBars() {
+    const struct {
+        BarId id;
+        const char* name;
+        const char* title;
+        Qt::ToolBarArea area;
+    } bars[] = {
+        {BarId::Top, "topBar", "Barre d'outils", Qt::TopToolBarArea},
+        {BarId::LeftTags, "leftTagBar", "Barre HTML", Qt::LeftToolBarArea},
+        {BarId::RightTags, "rightTagBar", "Barre HTML spécialisée", Qt::RightToolBarArea},
+    };
+    for (const auto& b : bars) {
+        auto* toolBar = new QToolBar(QString::fromUtf8(b.title), this);
+        toolBar->setObjectName(QString::fromLatin1(b.name));
+        toolBar->setMovable(false);
+        toolBar->setIconSize(QSize(24, 24));
+        toolBar->setContextMenuPolicy(Qt::CustomContextMenu);
+        const BarId id = b.id;
+        connect(toolBar, &QWidget::customContextMenuRequested, this,
+                [this, id, toolBar](const QPoint& p) { showBarMenu(id, toolBar->mapToGlobal(p)); });
+        addToolBar(b.area, toolBar);
+        bars_.insert(b.id, toolBar);
+    }
+    for (const ButtonSpec& spec : buttonTable()) {
+        auto* action = new QAction(barIcon(spec.icon), QString::fromUtf8(spec.hint), this);
+        action->setObjectName(QString::fromLatin1(spec.objectName));
+        action->setToolTip(QString::fromUtf8(spec.hint));
+        const QString commandName = QString::fromLatin1(spec.command);
+        connect(action, &QAction::triggered, this, [this, commandName] {
+            if (auto handler = handlers_.value(commandName)) handler();
+        });
+        bars_.value(spec.bar)->addAction(action);
+        buttons_.insert(action->objectName(), action);
+    }
+    // The animation panel at the right end of the top bar.
+    auto* stretch = new QWidget;
+    stretch->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    bar(BarId::Top)->addWidget(stretch);
+    animationPanel_ = new QLabel;
+    animationPanel_->setObjectName(QStringLiteral("animationPanel"));
+    animationPanel_->setAccessibleName(QStringLiteral("Tramelle"));
+    animationPanel_->setFixedSize(64, 32);
+    animationPanel_->setStyleSheet(QStringLiteral("background: black;"));
+    animationPanel_->setPixmap(QPixmap(platform::resourcesFolder() + QStringLiteral("icones/animation.png")));
+    bar(BarId::Top)->addWidget(animationPanel_);
+}
+
+void MainWindow::buildDocks() {
+    const struct {
+        const char* name;
+        const char* title;
+        Qt::DockWidgetArea area;
+    } windows[] = {
+        {"formsToolWindow", "Création de formulaires", Qt::TopDockWidgetArea},
+        {"interactiveReferenceWindow", "Référence HTML interactive", Qt::RightDockWidgetArea},
+        {"checkResultsWindow", "Vérification de la syntaxe en cours...", Qt::BottomDockWidgetArea},
+        {"pageCheckWindow", "Vérification de la page", Qt::RightDockWidgetArea},
+        {"propertiesWindow", "Propriétés", Qt::RightDockWidgetArea},
+        {"customTagsWindow", "Balises personnalisées", Qt::LeftDockWidgetArea},
+        {"specialCharactersWindow", "Caractères spéciaux", Qt::RightDockWidgetArea},
+    };
+    for (const auto& w : windows) {
+        auto* dock = new QDockWidget(QString::fromUtf8(w.title), this);
+        dock->setObjectName(QString::fromLatin1(w.name));
+        dock->setWidget(new QWidget);
+        addDockWidget(w.area, dock);
+        dock->hide();
+        toolWindows_.push_back(dock);
+    }
+}
+
+void MainWindow::buildCentralArea() {
+    documentTabs_ = new QTabBar;
+    documentTabs_->setObjectName(QStringLiteral("documentTabs"));
+    documentTabs_->setAccessibleName(QStringLiteral("Pages ouvertes"));
+    documentTabs_->setExpanding(false);
+    documentTabs_->setDocumentMode(true);
+    connect(documentTabs_, &QTabBar::currentChanged, this, &MainWindow::onDocumentTabChanged);
+
+    viewerPanel_ = new QWidget;
+    viewerPanel_->setObjectName(QStringLiteral("viewerPanel"));
+    bareArea_ = new BareArea([this] {
+        if (auto handler = handlers_.value(QStringLiteral("fileOpen"))) handler();
+    });
+    editorStack_ = new QStackedWidget;
+    editorStack_->addWidget(bareArea_);
+    editorStack_->addWidget(editor_);
+    editorStack_->addWidget(viewerPanel_);
+
+    viewTabs_ = viewTabStrip("viewTabs");
+    viewSpacer_ = new QWidget;
+    viewSpacer_->setFixedWidth(28);
+    viewSpacer_->hide();
+    auto* separator = new QFrame;
+    separator->setObjectName(QStringLiteral("separatorLine"));
+    separator->setFrameShape(QFrame::HLine);
+    separator->setFrameShadow(QFrame::Sunken);
+    separatorLine_ = separator;
+    auto* viewRow = new QHBoxLayout;
+    viewRow->setContentsMargins(0, 0, 0, 0);
+    viewRow->addWidget(viewSpacer_);
+    viewRow->addWidget(viewTabs_);
+    viewRow->addStretch();
+
+    pageArea_ = new QWidget;
+    pageArea_->setObjectName(QStringLiteral("pageArea"));
+    auto* pageLayout = new QVBoxLayout(pageArea_);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageLayout->setSpacing(0);
+    pageLayout->addWidget(documentTabs_);
+    pageLayout->addWidget(editorStack_, 1);
+    pageLayout->addWidget(separatorLine_);
+    pageLayout->addLayout(viewRow);
+
+    siteArea_ = new QWidget;
+    siteArea_->setObjectName(QStringLiteral("siteArea"));
+    siteViewTabs_ = viewTabStrip("siteViewTabs");
+    auto* siteLayout = new QVBoxLayout(siteArea_);
+    siteLayout->setContentsMargins(0, 0, 0, 0);
+    auto* siteMap = new QWidget;
+    siteMap->setObjectName(QStringLiteral("siteMapArea"));
+    siteLayout->addWidget(siteMap, 1);
+    siteLayout->addWidget(siteViewTabs_, 0, Qt::AlignLeft);
+
+    areas_ = new QStackedWidget;
+    areas_->addWidget(pageArea_);
+    areas_->addWidget(siteArea_);
+
+    fileBrowserPanel_ = new QWidget;
+    fileBrowserPanel_->setObjectName(QStringLiteral("fileBrowserPanel"));
+    fileBrowserPanel_->hide();  // filled and shown by the file browser
+
+    splitter_ = new QSplitter(Qt::Horizontal);
+    splitter_->setObjectName(QStringLiteral("mainSplitter"));
+    splitter_->addWidget(areas_);
+    splitter_->addWidget(fileBrowserPanel_);
+    splitter_->setStretchFactor(0, 1);
+    setCentralWidget(splitter_);
+
+    connect(viewTabs_, &QTabBar::currentChanged, this, &MainWindow::onViewTabChanged);
+    connect(siteViewTabs_, &QTabBar::currentChanged, this, &MainWindow::onViewTabChanged);
+    for (QTabBar* tabs : {viewTabs_, siteViewTabs_}) {
+        tabs->setTabEnabled(int(View::Preview), false);
+        tabs->setTabEnabled(int(View::Site), false);
+    }
+}
+
+void MainWindow::connectCommands() {
+    const std::pair<const char*, std::function<void()>> built[] = {
+        {"fileOpen",
+         [this] {
+             const QStringList paths = askOpenFiles(
+                 this, {QStringLiteral("Ouvrir"), lastOpenFolder_,
+                        QStringLiteral("Pages HTML (.htm;*.html;*.xhtml)|*.htm;*.html;*.xhtml|Feuilles de Style "
+                                       "(*.css)|*.css|Texte seulement (*.txt)|*.txt|Sources java (*.java)|*.java|"
+                                       "Script de passerelle (*.cgi;*.pl)|*.cgi;*.pl|Tous (*.*)|*"),
+                        QString()});
+             if (paths.isEmpty()) return;
+             lastOpenFolder_ = QFileInfo(paths.first()).absolutePath();
+             for (const QString& path : paths) openFile(path);
+         }},
+        {"fileSave", [this] { save(); }},
+        {"fileSaveAs", [this] { saveAs(); }},
+        {"fileClose", [this] { closeDocument(); }},
+        {"fileCloseAll", [this] { closeAll(); }},
+        {"filePrint", [this] { print(); }},
+        {"fileQuit", [this] { close(); }},
+        {"editUndo", [this] { undo(); }},
+        {"editRedo", [this] { redo(); }},
+        {"editCut", [this] { cut(); }},
+        {"editCopy", [this] { copy(); }},
+        {"editPaste", [this] { paste(); }},
+        {"editSelectAll", [this] { selectAllText(); }},
+        {"editFind", [this] { find(); }},
+        {"editReplace", [this] { replace(); }},
+        {"editFindNext", [this] { findNext(); }},
+        {"editGoToLine", [this] { goToLine(); }},
+        {"optionsExplorer", [this] { chooseExternalBrowser(true); }},
+        {"optionsNetscape", [this] { chooseExternalBrowser(false); }},
+        {"helpContents", [this] { showHelpTopic(helpTopicForCurrentView()); }},
+        {"helpIntroduction", [this] { showHelpTopic(QStringLiteral("intro.htm")); }},
+        {"helpFaq", [this] { showHelpTopic(QStringLiteral("faq.htm")); }},
+        {"helpAbout", [this] { showAboutBox(this); }},
+    };
+    for (const auto& [name, handler] : built) handlers_.insert(QString::fromLatin1(name), handler);
+
+    connect(editor_, &QsciScintilla::textChanged, this, &MainWindow::updateUndoState);
+    connect(editor_, &QsciScintilla::selectionChanged, this, &MainWindow::refreshCommands);
+    connect(editor_, &PageEditor::filesDropped, this, &MainWindow::dropFiles);
+    refreshCommands();
+}
+
+QAction* MainWindow::command(const QString& objectName) const { return commands_.value(objectName); }
+QMenu* MainWindow::menu(MenuId id) const { return menus_.value(id); }
+QToolBar* MainWindow::bar(BarId id) const { return bars_.value(id); }
+QAction* MainWindow::button(const QString& objectName) const { return buttons_.value(objectName); }
+
+void MainWindow::setCommandHandler(const QString& objectName, std::function<void()> handler) {
+    handlers_.insert(objectName, std::move(handler));
+    refreshCommands();
+}
+
+bool MainWindow::ruleHolds(EnableRule rule) const {
+    switch (rule) {
+        case EnableRule::Always: return true;
+        case EnableRule::Document: return documentsOpen_;
+        case EnableRule::Selection: return documentsOpen_ && editor_->hasSelectedText();
+        case EnableRule::CanUndo: return documentsOpen_ && editor_->isUndoAvailable();
+        case EnableRule::CanRedo: return documentsOpen_ && editor_->isRedoAvailable();
+        case EnableRule::FindNext: return documentsOpen_ && findNextEnabled_;
+    }
+    return false;
+}
+
+void MainWindow::refreshCommands() {
+    // Whole menus: the site view leaves only "&Site WEB" and "&Aide"; the page menus need a page.
+    const bool pageMenus = documentsOpen_ && !siteMode_;
+    const QHash<MenuId, bool> menuOn = {
+        {MenuId::File, !siteMode_},    {MenuId::Reopen, !siteMode_}, {MenuId::Edit, pageMenus},
+        {MenuId::Page, pageMenus},     {MenuId::Site, true},         {MenuId::Options, !siteMode_},
+        {MenuId::Tools, pageMenus},    {MenuId::Help, true},         {MenuId::HelpReference, true},
+        {MenuId::HelpOnline, true},
+    };
+    for (auto it = menus_.cbegin(); it != menus_.cend(); ++it)
+        if (it.key() != MenuId::Reopen) it.value()->menuAction()->setEnabled(menuOn.value(it.key()));
+    for (const CommandSpec& spec : commandTable()) {
+        const QString name = QString::fromLatin1(spec.objectName);
+        commands_.value(name)->setEnabled(handlers_.contains(name) && ruleHolds(spec.rule) &&
+                                          menuOn.value(spec.menu));
+    }
+    for (const ButtonSpec& spec : buttonTable()) {
+        const QString commandName = QString::fromLatin1(spec.command);
+        bool on = handlers_.contains(commandName) && (!spec.needsDocument || documentsOpen_);
+        if (commandName == QLatin1String("editUndo")) on = on && editor_->isUndoAvailable();
+        if (commandName == QLatin1String("editRedo")) on = on && editor_->isRedoAvailable();
+        QAction* b = buttons_.value(QString::fromLatin1(spec.objectName));
+        b->setEnabled(on);
+        if (spec.hiddenInSiteMode) b->setVisible(!siteMode_);
+    }
+}
+
+void MainWindow::updateUndoState() { refreshCommands(); }
+
+void MainWindow::enableDocumentCommands() {
+    documentsOpen_ = true;
+    showDocumentArea(true);
+    refreshCommands();
+}
+
+void MainWindow::disableDocumentCommands() {
+    documentsOpen_ = false;
+    showDocumentArea(false);
+    refreshCommands();
+}
+
+void MainWindow::showDocumentArea(bool shown) {
+    documentTabs_->setVisible(shown);
+    viewTabs_->setVisible(shown);
+    separatorLine_->setVisible(shown);
+    editorStack_->setCurrentWidget(shown ? static_cast<QWidget*>(editor_) : bareArea_);
+}
+
+void MainWindow::setPageMode() {
+    siteMode_ = false;
+    refreshCommands();
+}
+
+void MainWindow::setSiteMode() {
+    siteMode_ = true;
+    refreshCommands();
+}
+
+void MainWindow::chooseExternalBrowser(bool explorer) {
+    command(explorer ? QStringLiteral("optionsExplorer") : QStringLiteral("optionsNetscape"))->setChecked(true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Views
+
+void MainWindow::setPreviewHandler(std::function<void(const QString&)> handler) {
+    previewHandler_ = std::move(handler);
+    for (QTabBar* tabs : {viewTabs_, siteViewTabs_}) tabs->setTabEnabled(int(View::Preview), bool(previewHandler_));
+}
+
+void MainWindow::setSiteViewHandler(std::function<void()> handler) {
+    siteViewHandler_ = std::move(handler);
+    for (QTabBar* tabs : {viewTabs_, siteViewTabs_}) tabs->setTabEnabled(int(View::Site), bool(siteViewHandler_));
+}
+
+void MainWindow::onViewTabChanged(int index) {
+    // The two strips always show the same view; moving one does not run the other's change.
+    for (QTabBar* tabs : {viewTabs_, siteViewTabs_}) {
+        const QSignalBlocker block(tabs);
+        tabs->setCurrentIndex(index);
+    }
+    if (!backInProgress_) setView(View(index));
+}
+
+void MainWindow::backToPageView() {
+    backInProgress_ = true;
+    if (editorStack_->currentWidget() == viewerPanel_) editorStack_->setCurrentWidget(editor_);
+    documentTabs_->setVisible(documentsOpen_);
+    for (QTabBar* tabs : {viewTabs_, siteViewTabs_}) {
+        const QSignalBlocker block(tabs);
+        tabs->setCurrentIndex(int(View::Page));
+    }
+    if (view_ == View::Preview) view_ = View::Page;
+    backInProgress_ = false;
+}
+
+void MainWindow::setView(View view) {
+    const auto hideSiteWindows = [this] {
+        for (QDockWidget* dock : toolWindows_)
+            if (dock->objectName() == QLatin1String("pageCheckWindow") ||
+                dock->objectName() == QLatin1String("propertiesWindow"))
+                dock->hide();
+    };
+    switch (view) {
+        case View::Page:
+            backToPageView();
+            setPageMode();
+            bar(BarId::LeftTags)->show();
+            bar(BarId::RightTags)->show();
+            separatorLine_->show();
+            viewSpacer_->hide();
+            hideSiteWindows();
+            areas_->setCurrentWidget(pageArea_);
+            if (documentsOpen_) editor_->setCaretColumnLine(savedCaret_.first, savedCaret_.second);
+            break;
+        case View::Preview: {
+            QApplication::processEvents();
+            setPageMode();
+            const bool hideBars = settings_.readBool(keys::kHideBarsInPreview);
+            bar(BarId::LeftTags)->setVisible(!hideBars);
+            bar(BarId::RightTags)->setVisible(!hideBars);
+            viewSpacer_->setVisible(hideBars);
+            separatorLine_->hide();
+            hideSiteWindows();
+            areas_->setCurrentWidget(pageArea_);
+            savedCaret_ = editor_->caretColumnLine();
+            documentTabs_->hide();
+            editorStack_->setCurrentWidget(viewerPanel_);
+            const QString page = writeTemporaryPageFile(editor_->wholeText());
+            QApplication::processEvents();
+            if (previewHandler_) previewHandler_(page);
+            break;
+        }
+        case View::Site:
+            setSiteMode();
+            areas_->setCurrentWidget(siteArea_);
+            bar(BarId::LeftTags)->hide();
+            bar(BarId::RightTags)->hide();
+            documentTabs_->hide();
+            if (siteViewHandler_) siteViewHandler_();
+            break;
+    }
+    view_ = view;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Start, help, shutdown
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (shown_) return;
+    shown_ = true;
+    firstShow();
+}
+
+void MainWindow::firstShow() {
+    if (!arguments_.isEmpty()) {
+        const QFileInfo page(arguments_.first());
+        const QString extension = page.suffix().toUpper();
+        if (page.isFile() && (extension == QLatin1String("HTM") || extension == QLatin1String("HTML")))
+            openFile(page.absoluteFilePath());
+    }
+    writeValidatorValues();
+    applyEditorSettings();
+}
+
+void MainWindow::applyEditorSettings() {
+    editor_->setGutterShown(settings_.readBool(keys::kGutter));
+    editor_->setHighlightColours(colourFromName(settings_.read(keys::kColourPageText), Qt::black),
+                                 colourFromName(settings_.read(keys::kColourTags), QColor(0x000080)),
+                                 colourFromName(settings_.read(keys::kColourImages), QColor(0x800080)),
+                                 colourFromName(settings_.read(keys::kColourLinks), QColor(0x008080)),
+                                 colourFromName(settings_.read(keys::kColourComments), QColor(0x808080)));
+    editor_->setEdgeMode(QsciScintilla::EdgeNone);
+    editor_->setWrapMode(QsciScintilla::WrapWord);
+}
+
+QString MainWindow::helpTopicForCurrentView() const {
+    switch (view_) {
+        case View::Page: return QStringLiteral("intro.htm");
+        case View::Preview: return QStringLiteral("apercu.htm");
+        case View::Site: return QStringLiteral("mode_site.htm");
+    }
+    return QStringLiteral("intro.htm");
+}
+
+void MainWindow::showHelpTopic(const QString& topic) {
+    // The topic's page is opened even when it is not written yet: the browser says so.
+    QDesktopServices::openUrl(QUrl::fromLocalFile(platform::resourcesFolder() + QStringLiteral("aide/") + topic));
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (closeAll()) {
+        event->ignore();
+        return;
+    }
+    if (shutdownHandler_) shutdownHandler_();
+    if (settings_.writable())
+        settings_.writeBool(keys::kLastBrowser, command(QStringLiteral("optionsExplorer"))->isChecked());
+    event->accept();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Recent files
+
+void MainWindow::buildInitialReopenMenu() {
+    reopenMenu_->clear();
+    const auto entries = recent_.filledEntries();
+    if (recent_.entry(1).isEmpty()) {
+        // Stays disabled for the whole run, even once files are recorded.
+        reopenDisabledForRun_ = true;
+        reopenMenu_->menuAction()->setEnabled(false);
+        return;
+    }
+    for (const auto& [number, path] : entries) {
+        const int entry = number;
+        reopenMenu_->addAction(path, this, [this, entry] {
+            const QString stored = recent_.entry(entry);
+            if (QFileInfo(stored).isFile()) openFile(stored);
+        });
+    }
+}
+
+void MainWindow::rebuildReopenMenu() {
+    if (recent_.entry(1).isEmpty()) {
+        reopenMenu_->menuAction()->setEnabled(false);
+        return;
+    }
+    if (reopenDisabledForRun_) return;
+    // One item per entry that names an existing file, each opening what its entry holds when
+    // clicked.
+    reopenMenu_->clear();
+    for (const auto& [number, path] : recent_.existingEntries()) {
+        const int entry = number;
+        QAction* item = reopenMenu_->addAction(path, this, [this, entry] {
+            const QString stored = recent_.entry(entry);
+            if (QFileInfo(stored).isFile()) openFile(stored);
+        });
+        item->setObjectName(QStringLiteral("reopen%1").arg(entry));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Tool bar pictures
+
+void MainWindow::loadBarPictures() {
+    for (BarId id : {BarId::Top, BarId::LeftTags, BarId::RightTags}) {
+        const QString stored = settings_.read(pictureKey(id));
+        if (!stored.isEmpty() && stored != kNoPicture && QFileInfo(stored).isFile())
+            showBarPicture(id, stored);
+        else if (id == BarId::Top || stored != kNoPicture)
+            showBarPicture(id, builtInBarPicture());
+        else
+            showBarPicture(id, QString());
+    }
+}
+
+void MainWindow::showBarPicture(BarId id, const QString& path) {
+    QToolBar* toolBar = bar(id);
+    toolBar->setProperty("picture", path);
+    if (path.isEmpty()) {
+        toolBar->setStyleSheet(QString());
+        return;
+    }
+    QString quoted = path;
+    quoted.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\""));
+    toolBar->setStyleSheet(QStringLiteral("QToolBar#%1 { background-image: url(\"%2\"); border: none; }")
+                               .arg(toolBar->objectName(), quoted));
+}
+
+void MainWindow::showBarMenu(BarId id, const QPoint& globalPos) {
+    QMenu m(this);
+    m.setObjectName(QStringLiteral("barPictureMenu"));
+    m.addAction(QStringLiteral("&Personnaliser..."), this, [this, id] { customizeBarPicture(id); });
+    m.addAction(QStringLiteral("Retirer l'image personnalisée"), this, [this, id] { removeBarPicture(id); });
+    if (id != BarId::Top)
+        m.addAction(QStringLiteral("&Appliquer l'image par défaut de Tramelle"), this,
+                    [this, id] { defaultBarPicture(id); });
+    m.exec(globalPos);
+}
+
+void MainWindow::customizeBarPicture(BarId id) {
+    const QString path = askOpenFile(this, {QStringLiteral("Mettre une image de fond personnalisée..."), QString(),
+                                            QStringLiteral("Images BMP (*.bmp)|*.bmp"), QString()});
+    if (path.isEmpty()) return;
+    showBarPicture(id, path);
+    settings_.write(pictureKey(id), path);
+}
+
+void MainWindow::removeBarPicture(BarId id) {
+    showBarPicture(id, QString());
+    settings_.write(pictureKey(id), kNoPicture);
+}
+
+void MainWindow::defaultBarPicture(BarId id) {
+    showBarPicture(id, builtInBarPicture());
+    settings_.write(pictureKey(id), QString());
+}
+
+}  // namespace shell

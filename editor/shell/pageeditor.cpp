@@ -1,0 +1,363 @@
+#include "pageeditor.h"
+
+#include <Qsci/qscicommand.h>
+#include <Qsci/qscicommandset.h>
+
+#include <QContextMenuEvent>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <QUrl>
+
+#include "commands.h"
+#include "pagelexer.h"
+#include "pagetext.h"
+
+namespace shell {
+
+namespace {
+
+constexpr int kMarkMargin = 1;
+constexpr int kBackgroundMarker = 3;
+constexpr int kTextColourIndicator = 8;
+constexpr int kGutterWidth = 34;
+
+// The three pictures of the check results, drawn here so that they scale with nothing to load.
+QPixmap markPicture(LineMark mark) {
+    QPixmap pixmap(14, 14);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPen white(Qt::white, 2);
+    switch (mark) {
+        case LineMark::Error:
+            p.setBrush(QColor(0xD0, 0x10, 0x10));
+            p.setPen(Qt::NoPen);
+            p.drawEllipse(1, 1, 12, 12);
+            p.setPen(white);
+            p.drawLine(4, 4, 10, 10);
+            p.drawLine(10, 4, 4, 10);
+            break;
+        case LineMark::Warning:
+            p.setBrush(QColor(0xF0, 0xA0, 0x20));
+            p.setPen(Qt::NoPen);
+            p.drawPolygon(QPolygon({QPoint(7, 1), QPoint(13, 13), QPoint(1, 13)}));
+            p.setPen(QPen(Qt::black, 2));
+            p.drawLine(7, 5, 7, 9);
+            p.drawPoint(7, 11);
+            break;
+        case LineMark::Success:
+            p.setBrush(QColor(0x20, 0xA0, 0x30));
+            p.setPen(Qt::NoPen);
+            p.drawEllipse(1, 1, 12, 12);
+            p.setPen(white);
+            p.drawPolyline(QPolygon({QPoint(4, 7), QPoint(6, 10), QPoint(10, 4)}));
+            break;
+    }
+    return pixmap;
+}
+
+// The window's accelerators win over the control's own key bindings (Ctrl+L, Ctrl+D, Ctrl+T and
+// Ctrl+U would otherwise cut, duplicate, swap or lower-case lines).
+void releaseWindowAccelerators(QsciCommandSet* set) {
+    QList<int> taken;
+    for (const CommandSpec& c : commandTable())
+        if (*c.shortcut) taken.append(QKeySequence(QString::fromLatin1(c.shortcut))[0].toCombined());
+    for (QsciCommand* command : set->commands()) {
+        if (taken.contains(command->key())) command->setKey(0);
+        if (taken.contains(command->alternateKey())) command->setAlternateKey(0);
+    }
+}
+
+}  // namespace
+
+PageEditor::PageEditor(QWidget* parent) : QsciScintilla(parent), lexer_(new PageLexer(this)) {
+    setObjectName(QStringLiteral("SyntaxMemo1"));
+    setUtf8(true);
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    lexer_->setDefaultFont(font);
+    for (int style = 0; style < PageLexer::kStyleCount; ++style) lexer_->setFont(font, style);
+    setLexer(lexer_);
+    setMarginWidth(0, 0);
+    setMarginType(kMarkMargin, SymbolMargin);
+    setMarginMarkerMask(kMarkMargin, 0b111);
+    setMarginWidth(kMarkMargin, 0);
+    markerDefine(markPicture(LineMark::Success), int(LineMark::Success));
+    markerDefine(markPicture(LineMark::Error), int(LineMark::Error));
+    markerDefine(markPicture(LineMark::Warning), int(LineMark::Warning));
+    markerDefine(Background, kBackgroundMarker);
+    SendScintilla(SCI_INDICSETSTYLE, kTextColourIndicator, INDIC_TEXTFORE);
+    setEdgeMode(EdgeNone);
+    setWrapMode(WrapWord);
+    releaseWindowAccelerators(standardCommands());
+    prepareDocument();
+}
+
+void PageEditor::prepareDocument() {
+    // The line-break mode belongs to the view and is lost with every change of document.
+    setEolMode(EolUnix);
+    SendScintilla(SCI_SETPASTECONVERTENDINGS, 1);
+}
+
+int PageEditor::documentEnd() const { return int(SendScintilla(SCI_GETLENGTH)); }
+
+int PageEditor::offsetFromPosition(int position) const {
+    return int(SendScintilla(SCI_COUNTCODEUNITS, 0, long(position)));
+}
+
+int PageEditor::positionFromOffset(int offset) const {
+    if (offset <= 0) return 0;
+    const int position = int(SendScintilla(SCI_POSITIONRELATIVECODEUNITS, 0, long(offset)));
+    return position == 0 ? documentEnd() : position;  // 0 means past the end
+}
+
+QString PageEditor::selectedText() const { return QsciScintilla::selectedText(); }
+
+void PageEditor::replaceSelection(const QString& text) { replaceSelectedText(normalizeLineBreaks(text)); }
+
+void PageEditor::wrapSelection(const QString& open, const QString& close) {
+    const QString selection = selectedText();
+    if (!selection.isEmpty()) {
+        replaceSelection(open + selection + close);
+        return;
+    }
+    replaceSelection(open + close);
+    setCaretOffset(caretOffset() - int(normalizeLineBreaks(close).size()));
+}
+
+int PageEditor::caretOffset() const { return offsetFromPosition(int(SendScintilla(SCI_GETCURRENTPOS))); }
+
+void PageEditor::setCaretOffset(int offset) { SendScintilla(SCI_GOTOPOS, positionFromOffset(offset)); }
+
+int PageEditor::selectionStartOffset() const {
+    return offsetFromPosition(int(SendScintilla(SCI_GETSELECTIONSTART)));
+}
+
+int PageEditor::selectionEndOffset() const { return offsetFromPosition(int(SendScintilla(SCI_GETSELECTIONEND))); }
+
+int PageEditor::anchorOffset() const { return offsetFromPosition(int(SendScintilla(SCI_GETANCHOR))); }
+
+void PageEditor::setSelectionLength(int count) {
+    const int start = selectionStartOffset();
+    setSelectionOffsets(start, start + qMax(0, count));
+}
+
+void PageEditor::setSelectionOffsets(int anchor, int caret) {
+    SendScintilla(SCI_SETSEL, positionFromOffset(anchor), long(positionFromOffset(caret)));
+}
+
+QPair<int, int> PageEditor::caretColumnLine() const {
+    const int position = int(SendScintilla(SCI_GETCURRENTPOS));
+    const int line = int(SendScintilla(SCI_LINEFROMPOSITION, position));
+    const int lineStart = int(SendScintilla(SCI_POSITIONFROMLINE, line));
+    const int column = int(SendScintilla(SCI_COUNTCODEUNITS, lineStart, long(position)));
+    return {column + 1, line + 1};
+}
+
+void PageEditor::setCaretColumnLine(int column, int line) {
+    const int lineIndex = qBound(0, line - 1, lines() - 1);
+    const int lineStart = int(SendScintilla(SCI_POSITIONFROMLINE, lineIndex));
+    const int lineEnd = int(SendScintilla(SCI_GETLINEENDPOSITION, lineIndex));
+    const int units = int(SendScintilla(SCI_COUNTCODEUNITS, lineStart, long(lineEnd)));
+    const int wanted = qBound(0, column - 1, units);
+    const int position =
+        wanted == units ? lineEnd : int(SendScintilla(SCI_POSITIONRELATIVECODEUNITS, lineStart, long(wanted)));
+    SendScintilla(SCI_GOTOPOS, position);
+}
+
+void PageEditor::goToLine(int line) {
+    const int index = qBound(0, line - 1, lines() - 1);
+    SendScintilla(SCI_GOTOLINE, index);
+    ensureLineVisible(index);
+}
+
+int PageEditor::lineCount() const { return lines(); }
+
+QString PageEditor::lineAt(int index) const {
+    QString line = text(index);
+    if (line.endsWith(u'\n')) line.chop(1);
+    return line;
+}
+
+void PageEditor::insertLineAt(int index, const QString& lineText) {
+    if (index >= lineCount()) {
+        appendLine(lineText);
+        return;
+    }
+    const int position = int(SendScintilla(SCI_POSITIONFROMLINE, qMax(0, index)));
+    const QByteArray bytes = (normalizeLineBreaks(lineText) + u'\n').toUtf8();
+    SendScintilla(SCI_INSERTTEXT, position, bytes.constData());
+}
+
+void PageEditor::appendLine(const QString& lineText) {
+    const QString current = text();
+    const QString added = normalizeLineBreaks(lineText);
+    append(current.isEmpty() || current.endsWith(u'\n') ? added : u'\n' + added);
+}
+
+void PageEditor::setWholeText(const QString& newText) {
+    setText(normalizeLineBreaks(newText));
+    SendScintilla(SCI_EMPTYUNDOBUFFER);
+}
+
+std::optional<QPair<int, int>> PageEditor::findFrom(int from, const QString& searched, int options) {
+    if (searched.isEmpty()) return std::nullopt;
+    int flags = 0;
+    if (options & MatchCase) flags |= SCFIND_MATCHCASE;
+    if (options & WholeWords) flags |= SCFIND_WHOLEWORD;
+    if (options & RegularExpression) flags |= SCFIND_REGEXP | SCFIND_CXX11REGEX;
+    const QByteArray bytes = searched.toUtf8();
+    SendScintilla(SCI_SETSEARCHFLAGS, flags);
+    SendScintilla(SCI_SETTARGETSTART, from);
+    SendScintilla(SCI_SETTARGETEND, documentEnd());
+    const long found = SendScintilla(SCI_SEARCHINTARGET, bytes.size(), bytes.constData());
+    if (found < 0) return std::nullopt;
+    return QPair<int, int>(int(SendScintilla(SCI_GETTARGETSTART)), int(SendScintilla(SCI_GETTARGETEND)));
+}
+
+std::optional<int> PageEditor::search(const QString& searched, int options) {
+    setLastSearch(searched, options);
+    const auto match = findFrom(int(SendScintilla(SCI_GETSELECTIONEND)), searched, options);
+    if (!match) return std::nullopt;
+    const int start = offsetFromPosition(match->first);
+    lastMatchLength_ = offsetFromPosition(match->second) - start;
+    return start;
+}
+
+bool PageEditor::findNext() {
+    const auto match = findFrom(int(SendScintilla(SCI_GETSELECTIONEND)), lastSearchText_, lastSearchOptions_);
+    if (!match) return false;
+    lastMatchLength_ = offsetFromPosition(match->second) - offsetFromPosition(match->first);
+    SendScintilla(SCI_SETSEL, match->first, long(match->second));
+    return true;
+}
+
+int PageEditor::replaceAll(const QString& searched, const QString& replacement, int options) {
+    setLastSearch(searched, options);
+    const QByteArray bytes = normalizeLineBreaks(replacement).toUtf8();
+    int from = int(SendScintilla(SCI_GETSELECTIONEND));
+    int count = 0;
+    setUpdatesEnabled(false);
+    beginUndoAction();
+    while (auto match = findFrom(from, searched, options)) {
+        SendScintilla(SCI_SETTARGETRANGE, match->first, long(match->second));
+        SendScintilla(SCI_REPLACETARGET, bytes.size(), bytes.constData());
+        from = match->first + int(bytes.size());
+        ++count;
+        if (match->first == match->second) {  // an empty match: step over one character
+            if (from >= documentEnd()) break;
+            from = int(SendScintilla(SCI_POSITIONAFTER, from));
+        }
+    }
+    endUndoAction();
+    setUpdatesEnabled(true);
+    if (count > 0) SendScintilla(SCI_GOTOPOS, from);
+    return count;
+}
+
+void PageEditor::setLineMark(int line, LineMark mark) { markerAdd(line - 1, int(mark)); }
+
+void PageEditor::clearLineMarks(int line) {
+    markerDelete(line - 1, int(LineMark::Error));
+    markerDelete(line - 1, int(LineMark::Warning));
+}
+
+bool PageEditor::lineHasMark(int line, LineMark mark) const {
+    return (markersAtLine(line - 1) & (1u << int(mark))) != 0;
+}
+
+void PageEditor::setLineColours(int line, const QColor& background, const QColor& textColour) {
+    setMarkerBackgroundColor(background, kBackgroundMarker);
+    markerAdd(line - 1, kBackgroundMarker);
+    SendScintilla(SCI_INDICSETFORE, kTextColourIndicator, textColour);
+    SendScintilla(SCI_SETINDICATORCURRENT, kTextColourIndicator);
+    const int start = int(SendScintilla(SCI_POSITIONFROMLINE, line - 1));
+    const int end = int(SendScintilla(SCI_GETLINEENDPOSITION, line - 1));
+    SendScintilla(SCI_INDICATORFILLRANGE, start, end - start);
+}
+
+void PageEditor::resetLineColours(int line) {
+    markerDelete(line - 1, kBackgroundMarker);
+    SendScintilla(SCI_SETINDICATORCURRENT, kTextColourIndicator);
+    const int start = int(SendScintilla(SCI_POSITIONFROMLINE, line - 1));
+    const int end = int(SendScintilla(SCI_GETLINEENDPOSITION, line - 1));
+    SendScintilla(SCI_INDICATORCLEARRANGE, start, end - start);
+}
+
+void PageEditor::setHighlightColours(const QColor& textColour, const QColor& tags, const QColor& images,
+                                     const QColor& links, const QColor& comments) {
+    setUpdatesEnabled(false);
+    lexer_->setColor(textColour, PageLexer::PageText);
+    lexer_->setColor(tags, PageLexer::Tag);
+    lexer_->setColor(images, PageLexer::ImageTag);
+    lexer_->setColor(links, PageLexer::LinkTag);
+    lexer_->setColor(comments, PageLexer::Comment);
+    const QColor background = palette().color(QPalette::Base);
+    lexer_->setDefaultPaper(background);
+    for (int style = 0; style < PageLexer::kStyleCount; ++style) lexer_->setPaper(background, style);
+    setUpdatesEnabled(true);
+}
+
+QColor PageEditor::highlightColour(int style) const { return lexer_->color(style); }
+
+void PageEditor::setGutterShown(bool shown) { setMarginWidth(kMarkMargin, shown ? kGutterWidth : 0); }
+
+bool PageEditor::gutterShown() const { return marginWidth(kMarkMargin) > 0; }
+
+void PageEditor::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (key >= Qt::Key_F4 && key <= Qt::Key_F9 && event->modifiers() == Qt::NoModifier && shortcutText_)
+        replaceSelection(shortcutText_(4 + (key - Qt::Key_F4)));
+    QsciScintilla::keyPressEvent(event);
+}
+
+void PageEditor::contextMenuEvent(QContextMenuEvent* event) {
+    if (!contextMenu_) {
+        QsciScintilla::contextMenuEvent(event);
+        return;
+    }
+    contextMenu_->exec(event->globalPos());
+}
+
+namespace {
+
+QStringList localFiles(const QMimeData* mime) {
+    QStringList paths;
+    if (!mime || !mime->hasUrls()) return paths;
+    for (const QUrl& url : mime->urls())
+        if (url.isLocalFile()) paths.append(url.toLocalFile());
+    return paths;
+}
+
+}  // namespace
+
+void PageEditor::dragEnterEvent(QDragEnterEvent* event) {
+    if (localFiles(event->mimeData()).isEmpty()) {
+        QsciScintilla::dragEnterEvent(event);
+        return;
+    }
+    setFocus();
+    event->acceptProposedAction();
+}
+
+void PageEditor::dragMoveEvent(QDragMoveEvent* event) {
+    if (localFiles(event->mimeData()).isEmpty()) {
+        QsciScintilla::dragMoveEvent(event);
+        return;
+    }
+    event->acceptProposedAction();
+}
+
+void PageEditor::dropEvent(QDropEvent* event) {
+    const QStringList paths = localFiles(event->mimeData());
+    if (paths.isEmpty()) {
+        QsciScintilla::dropEvent(event);
+        return;
+    }
+    event->acceptProposedAction();
+    emit filesDropped(paths, event->position().toPoint());
+}
+
+}  // namespace shell
