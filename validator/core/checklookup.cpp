@@ -1,0 +1,124 @@
+#include "checklookup.h"
+
+#include <climits>
+
+namespace validator {
+
+namespace {
+
+char lower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+
+std::string_view nameOf(const TagStore& entry) {
+    const QByteArray& bytes = entry.name.bytes();
+    return {bytes.constData(), std::size_t(bytes.size())};
+}
+
+const std::vector<int> kNoIds;
+
+}  // namespace
+
+std::string foldCase(std::string_view text) {
+    std::string folded(text);
+    for (char& c : folded) c = lower(c);
+    return folded;
+}
+
+bool equalNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (lower(a[i]) != lower(b[i])) return false;
+    return true;
+}
+
+int NameIds::intern(std::string_view folded) {
+    auto it = ids_.find(folded);
+    if (it != ids_.end()) return it->second;
+    const int id = int(ids_.size());
+    ids_.emplace(std::string(folded), id);
+    return id;
+}
+
+int NameIds::find(std::string_view folded) const {
+    auto it = ids_.find(folded);
+    return it == ids_.end() ? -1 : it->second;
+}
+
+CheckLookup::CheckLookup(const CfgStore& store) : store_(store) {
+    indexTable(kTagTable, tagNames_, &tagsByName_, &tagNameOfId_);
+    indexTable(kAttributeTable, attributeNames_, nullptr, &attributeNameOfId_);
+    indexTable(kEntityTable, entityNames_, &entitiesByName_, nullptr);
+
+    categoryActivity_.assign(std::size_t(idLimit(kCategoryTable)), Activity::Inactive);
+    for (std::size_t id = 0; id < categoryActivity_.size(); ++id) {
+        const TagStore* category = store.entry(kCategoryTable, int(id));
+        if (!category) continue;
+        if (category->builtinCode == 1)
+            categoryActivity_[id] = Activity::Active;
+        else if (category->builtinCode == kBuiltinCodeUndefinedCategory)
+            categoryActivity_[id] = Activity::Undefined;
+        else if (store.isCategoryActive(int(id)))
+            categoryActivity_[id] = Activity::Active;
+    }
+}
+
+void CheckLookup::indexTable(int table, NameIds& names, std::vector<std::vector<int>>* idsByName,
+                             std::vector<int>* nameIdOfId) {
+    if (nameIdOfId) nameIdOfId->assign(std::size_t(idLimit(table)), -1);
+    const int count = store_.count(table);
+    for (int position = 0; position < count; ++position) {
+        const TagStore* e = store_.entryAt(table, position);
+        if (!e || e->id < 0) continue;
+        const int nameId = names.intern(foldCase(nameOf(*e)));
+        if (idsByName) {
+            if (int(idsByName->size()) <= nameId) idsByName->resize(std::size_t(nameId) + 1);
+            (*idsByName)[std::size_t(nameId)].push_back(e->id);
+        }
+        if (nameIdOfId && e->id < idLimit(table)) (*nameIdOfId)[std::size_t(e->id)] = nameId;
+    }
+}
+
+int CheckLookup::idLimit(int table) const { return store_.contents().idMaps[table].count(); }
+
+const TagStore* CheckLookup::entry(int table, int id) const { return store_.entry(table, id); }
+
+int CheckLookup::position(int table, int id) const {
+    const int position = store_.positionOf(table, id);
+    return position < 0 ? INT_MAX : position;
+}
+
+std::string_view CheckLookup::name(int table, int id) const {
+    const TagStore* e = entry(table, id);
+    return e ? nameOf(*e) : std::string_view();
+}
+
+Activity CheckLookup::activity(const TagStore& e) const {
+    if (e.category < 0 || std::size_t(e.category) >= categoryActivity_.size()) return Activity::Inactive;
+    return categoryActivity_[std::size_t(e.category)];
+}
+
+bool CheckLookup::hasActiveCategory() const { return store_.activeCategoryCount() > 0; }
+
+const std::vector<int>& CheckLookup::tagsNamed(int nameId) const {
+    if (nameId < 0 || std::size_t(nameId) >= tagsByName_.size()) return kNoIds;
+    return tagsByName_[std::size_t(nameId)];
+}
+
+int CheckLookup::tagNameId(int tagId) const {
+    if (tagId < 0 || std::size_t(tagId) >= tagNameOfId_.size()) return -1;
+    return tagNameOfId_[std::size_t(tagId)];
+}
+
+int CheckLookup::attributeNameId(std::string_view word) const { return attributeNames_.find(foldCase(word)); }
+
+int CheckLookup::attributeNameIdOf(int attributeId) const {
+    if (attributeId < 0 || std::size_t(attributeId) >= attributeNameOfId_.size()) return -1;
+    return attributeNameOfId_[std::size_t(attributeId)];
+}
+
+const std::vector<int>& CheckLookup::entitiesNamed(std::string_view name) const {
+    const int nameId = entityNames_.find(foldCase(name));
+    if (nameId < 0 || std::size_t(nameId) >= entitiesByName_.size()) return kNoIds;
+    return entitiesByName_[std::size_t(nameId)];
+}
+
+}  // namespace validator

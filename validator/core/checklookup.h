@@ -1,0 +1,79 @@
+#pragma once
+// What a check needs from the HTML Configuration, indexed once so that every lookup during a check
+// costs a hash of the name, whatever the size of the page: entries by name (without regard to
+// ASCII case, in the configuration's sorted order), entries by id, the sorted position of an id,
+// and whether each category is active.
+#include <QByteArray>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "validator/core/cfgstore.h"
+
+namespace validator {
+
+enum class Activity : std::uint8_t { Inactive, Active, Undefined };
+
+// Folds ASCII letters to lower case: names of tags, attributes and entities compare this way.
+std::string foldCase(std::string_view text);
+bool equalNoCase(std::string_view a, std::string_view b);
+
+// Interns folded names as small integers.
+class NameIds {
+public:
+    // The id of a folded name; a new name gets the next id.
+    int intern(std::string_view folded);
+    // The id of a folded name, or -1 when it was never interned.
+    int find(std::string_view folded) const;
+    int size() const { return int(ids_.size()); }
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, int, Hash, std::equal_to<>> ids_;
+};
+
+class CheckLookup {
+public:
+    explicit CheckLookup(const CfgStore& store);
+
+    const CfgStore& store() const { return store_; }
+    const TagStore* entry(int table, int id) const;
+    // Sorted position of an id in its table; a large number for an id that is not in use.
+    int position(int table, int id) const;
+    std::string_view name(int table, int id) const;
+
+    Activity activity(const TagStore& entry) const;
+    bool hasActiveCategory() const;
+
+    // The tag names: every distinct name has an id in tagNames(); the ids of the entries of a name
+    // come in sorted order.
+    const NameIds& tagNames() const { return tagNames_; }
+    const std::vector<int>& tagsNamed(int nameId) const;
+    int tagNameId(int tagId) const;  // -1 for an id not in use
+
+    // Attributes: the name id of a word (-1 when no attribute has that name) and of an entry.
+    int attributeNameId(std::string_view word) const;
+    int attributeNameIdOf(int attributeId) const;
+
+    // Entities of a name, in sorted order.
+    const std::vector<int>& entitiesNamed(std::string_view name) const;
+
+private:
+    void indexTable(int table, NameIds& names, std::vector<std::vector<int>>* idsByName, std::vector<int>* nameIdOfId);
+
+    // One more than the largest id a table can hold: the length of its id map.
+    int idLimit(int table) const;
+
+    const CfgStore& store_;
+    std::vector<Activity> categoryActivity_;
+    NameIds tagNames_, attributeNames_, entityNames_;
+    std::vector<std::vector<int>> tagsByName_, entitiesByName_;
+    std::vector<int> tagNameOfId_, attributeNameOfId_;
+};
+
+}  // namespace validator

@@ -1,0 +1,83 @@
+#pragma once
+// One run of a check: the scanner's main loop and every check it calls. Internal to checks.cpp
+// and its companions (checks_opening.cpp, checks_closing.cpp, checks_entities.cpp).
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "validator/core/checklookup.h"
+#include "validator/core/checks.h"
+#include "validator/core/opentags.h"
+#include "validator/core/reporter.h"
+#include "validator/core/scanner.h"
+#include "validator/core/tagwords.h"
+
+namespace validator {
+
+class CheckRun {
+public:
+    CheckRun(const Options& options, const CheckLookup& lookup, const PageText& page);
+    CheckReport run();
+
+private:
+    // Main loop pieces.
+    void handleTag(std::string& text);
+    bool isAwaitedClosingTag(std::string_view text) const;
+    void checkHighBytes();
+    void checkEndOfDocument();
+
+    // Opening tags.
+    enum class TagMode { NotChecked, Checked, IgnoreAll };
+    void checkOpeningTag(std::string_view text);
+    TagMode lookUpTag(const WordRecord& tagName);
+    bool isActive(int table, const TagStore& entry, std::string_view warnName);
+    void giveUsedMessages(const std::vector<int>& candidates);
+    bool inRange(const TagStore& candidate, bool firstTag, bool* inInvalidRange);
+    bool isBuiltinRangeMatch(int tagId, bool firstTag) const;
+    std::string rangeText(const std::vector<int>& valid, const std::vector<int>& invalid, bool inInvalidRange);
+    void takeProperties(const std::vector<int>& candidates, std::string_view nameAsWritten);
+    void checkAttributes();
+    void matchAttributes(std::vector<int>* used, std::vector<int>* failed);
+    void checkValue(WordRecord& record, const TagStore& attribute);
+    void giveAttributeMessages(const std::vector<int>& ids, int which, int option);
+    void reportRecordErrors();
+    std::string validAttributesText();
+    std::string expectedValuesText(const WordRecord& record);
+    void reportDuplicates();
+
+    // Closing tags.
+    void checkClosingTag(std::string_view text);
+
+    // Entities.
+    bool checkEntity(std::string_view name);
+    bool isValidNumericEntity(std::string_view name);
+
+    const Options& options_;
+    const CheckLookup& lookup_;
+    const PageText& page_;
+    LinePosition lines_;
+    Reporter reporter_;
+    bool ignoring_ = false;
+    Scanner scanner_;
+    OpenTags openTags_;
+    TagWords words_;
+    CheckCounts counts_;
+
+    // Ignore mode: the tag whose closing tag is awaited.
+    std::string awaitedName_;
+    int awaitedTagLine_ = 0;
+    int ignoreStartLine_ = 0;
+
+    // The opening tag being checked.
+    std::vector<int> candidates_;
+    int warnNoAttributes_ = 0;
+    std::string tagName_;                   // record 0 as written
+    std::vector<int> recordNameIds_;        // attribute name id of each record
+    std::string validAttributes_;           // the composed part of error 85, made once per tag
+    bool validAttributesMade_ = false;
+    std::unordered_set<int> messagesGiven_;  // tag ids whose message when used was given
+    int cfoutputNameId_ = -1;
+};
+
+}  // namespace validator

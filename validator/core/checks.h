@@ -1,0 +1,60 @@
+#pragma once
+// A check of one page against the HTML Configuration: the scan, the checks of every tag, entity
+// and byte, the end-of-document checks, and the sorted findings with their counts.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "validator/core/catalogue.h"
+#include "validator/core/findings.h"
+#include "validator/core/pagetext.h"
+
+namespace validator {
+
+class CfgStore;
+class CheckLookup;
+class Options;
+
+struct CheckCounts {
+    int linesInFile = 0;
+    int lastLineRead = 0;
+    int linesIgnored = 0;
+    int entities = 0;        // valid character entities
+    int tagNames = 0;        // opening tags seen
+    int closingTags = 0;
+    int serverSections = 0;
+    int htmlComments = 0;
+    int prologues = 0;
+
+    int linesChecked() const { return lastLineRead - linesIgnored; }
+};
+
+struct CheckReport {
+    CheckCounts counts;
+    std::vector<Finding> findings;  // in the order they are written
+    int errors = 0;
+    int warnings = 0;
+    int comments = 0;
+    int messages = 0;
+    int longestText = 0;  // bytes
+};
+
+class PageCheck {
+public:
+    // The options and the configuration must outlive the check. Several pages may be checked in
+    // turn; each run starts afresh.
+    PageCheck(const Options& options, const CfgStore& store);
+    ~PageCheck();
+
+    // Called the first time in the process that a check meets a value type this program does not
+    // know (a configuration made for a newer version); shows the notice.
+    static void setNewerConfigurationNotice(std::function<void(Language)> notice);
+
+    CheckReport run(const PageText& page);
+
+private:
+    const Options& options_;
+    std::unique_ptr<CheckLookup> lookup_;
+};
+
+}  // namespace validator

@@ -1,0 +1,437 @@
+// Opening tags: which configuration entries stand for the tag, whether it is in its range, what
+// its entries say about closing and ignoring, and its attributes and their values.
+#include <algorithm>
+#include <unordered_set>
+
+#include "validator/core/checkrun.h"
+#include "validator/core/options.h"
+#include "validator/core/valuetypes.h"
+
+namespace validator {
+
+namespace {
+
+constexpr int kEverywhereCode = 1;
+constexpr int kFirstTagCode = 2;
+constexpr int kIgnoreAllCode = 1;
+constexpr int kRequiredAttribute = 3;
+constexpr int kCaseSensitive = 5;
+constexpr int kIgnoreValueType = 9, kCfHexType = 16, kColdFusionType = 17;
+
+std::function<void(Language)>& newerConfigurationNotice() {
+    static std::function<void(Language)> notice;
+    return notice;
+}
+
+bool isPlaceholder(std::string_view value, bool collapseServer) {
+    return value == "PHP" || value == "MIVA" || (collapseServer && value == "ASP");
+}
+
+QuoteKind quoteKindOf(Quote quote) {
+    switch (quote) {
+        case Quote::Single: return QuoteKind::Single;
+        case Quote::Double: return QuoteKind::Double;
+        case Quote::None: break;
+    }
+    return QuoteKind::None;
+}
+
+std::string_view bytesOf(const StrStore& s) { return {s.bytes().constData(), std::size_t(s.length())}; }
+
+// Keeps each name at its last place only.
+std::vector<int> lastOfEachName(const std::vector<int>& ids, const CheckLookup& lookup) {
+    std::vector<int> kept;
+    std::unordered_set<std::string> seen;
+    for (auto it = ids.rbegin(); it != ids.rend(); ++it) {
+        if (!lookup.entry(kTagTable, *it)) continue;
+        if (seen.insert(foldCase(lookup.name(kTagTable, *it))).second) kept.push_back(*it);
+    }
+    std::reverse(kept.begin(), kept.end());
+    return kept;
+}
+
+}  // namespace
+
+void PageCheck::setNewerConfigurationNotice(std::function<void(Language)> notice) {
+    newerConfigurationNotice() = std::move(notice);
+}
+
+bool CheckRun::isActive(int table, const TagStore& entry, std::string_view warnName) {
+    const Activity activity = lookup_.activity(entry);
+    if (activity == Activity::Undefined) {
+        if (table == kEntityTable)
+            reporter_.warning(106, {warnName}, warnName);
+        else
+            reporter_.warning(101, {warnName}, warnName);
+    }
+    return activity == Activity::Active;
+}
+
+void CheckRun::checkOpeningTag(std::string_view text) {
+    TagMode mode = TagMode::NotChecked;
+    words_.split(text, SplitRules{options_.AllowSpacesAroundEqual}, reporter_, [&](const WordRecord& tagName) {
+        mode = lookUpTag(tagName);
+        return mode == TagMode::IgnoreAll;
+    });
+    if (mode == TagMode::Checked && !reporter_.stopped()) checkAttributes();
+}
+
+CheckRun::TagMode CheckRun::lookUpTag(const WordRecord& record) {
+    tagName_ = record.name;
+    const std::vector<int>& entries = lookup_.tagsNamed(lookup_.tagNames().find(foldCase(tagName_)));
+    auto notConfigured = [this] {
+        openTags_.push(tagName_, kOptionalClosing, lines_.tag);
+        return TagMode::NotChecked;
+    };
+    if (entries.empty()) {
+        reporter_.error(65, {tagName_});
+        return notConfigured();
+    }
+    const bool firstTag = counts_.tagNames == 1;
+    for (bool retry = false;; retry = true) {
+        candidates_.clear();
+        for (int id : entries)
+            if (const TagStore* e = lookup_.entry(kTagTable, id); e && isActive(kTagTable, *e, tagName_))
+                candidates_.push_back(id);
+        if (candidates_.empty()) {
+            reporter_.error(66, {tagName_});
+            return notConfigured();
+        }
+        giveUsedMessages(candidates_);
+
+        std::vector<int> kept, dropped;
+        bool inInvalidRange = false;
+        for (int id : candidates_)
+            (inRange(*lookup_.entry(kTagTable, id), firstTag, &inInvalidRange) ? kept : dropped).push_back(id);
+        if (!kept.empty()) {
+            candidates_ = std::move(kept);
+            break;
+        }
+
+        std::vector<int> valid, invalid;
+        for (int id : dropped) {
+            const TagStore& e = *lookup_.entry(kTagTable, id);
+            valid.insert(valid.end(), e.lists[0].values().begin(), e.lists[0].values().end());
+            invalid.insert(invalid.end(), e.lists[1].values().begin(), e.lists[1].values().end());
+        }
+        valid = lastOfEachName(valid, lookup_);
+        invalid = lastOfEachName(invalid, lookup_);
+
+        // The first tag of a page may be a fragment's: check it as if its container were open.
+        if (firstTag && !retry && !valid.empty() && lookup_.entry(kTagTable, valid[0])->builtinCode == 0) {
+            const std::string container(lookup_.name(kTagTable, valid[0]));
+            reporter_.comment(216, {container, container});
+            openTags_.push(std::string_view(container).substr(0, kMaxNameBytes), kOptionalClosing, lines_.tag);
+            continue;
+        }
+        reporter_.error(67, {tagName_}, rangeText(valid, invalid, inInvalidRange));
+        return notConfigured();
+    }
+
+    takeProperties(candidates_, tagName_);
+    for (int id : candidates_)
+        for (int attributeId : lookup_.entry(kTagTable, id)->lists[2].values())
+            if (const TagStore* a = lookup_.entry(kAttributeTable, attributeId); a && a->builtinCode == kIgnoreAllCode)
+                return TagMode::IgnoreAll;
+    return TagMode::Checked;
+}
+
+void CheckRun::giveUsedMessages(const std::vector<int>& candidates) {
+    std::unordered_set<std::string> given;
+    for (int id : candidates) {
+        const TagStore& e = *lookup_.entry(kTagTable, id);
+        if (e.peekOption(2) != 1 || e.messages[0].isEmpty()) continue;
+        if (!messagesGiven_.insert(id).second) continue;
+        if (given.insert(bilingualFilter(bytesOf(e.messages[0]), reporter_.language())).second)
+            reporter_.message(bytesOf(e.messages[0]));
+    }
+}
+
+bool CheckRun::isBuiltinRangeMatch(int tagId, bool firstTag) const {
+    const TagStore* e = lookup_.entry(kTagTable, tagId);
+    if (!e) return false;
+    return e->builtinCode == kEverywhereCode ||
+           (e->builtinCode == kFirstTagCode && (firstTag || options_.FirstTagAnywhere));
+}
+
+bool CheckRun::inRange(const TagStore& candidate, bool firstTag, bool* inInvalidRange) {
+    const std::vector<std::int32_t>& valid = candidate.lists[0].values();
+    const std::vector<std::int32_t>& invalid = candidate.lists[1].values();
+    const std::size_t longest = std::max(valid.size(), invalid.size());
+    for (std::size_t j = 0; j < longest; ++j) {
+        if (j < valid.size() && (options_.TagRangeAlwaysValid || isBuiltinRangeMatch(valid[j], firstTag)))
+            return true;
+        if (j < invalid.size() && isBuiltinRangeMatch(invalid[j], firstTag)) {
+            *inInvalidRange = true;
+            return false;
+        }
+    }
+    // The most recently opened tag named in either list decides.
+    int deciding = -1;
+    for (const auto* list : {&valid, &invalid})
+        for (int id : *list) deciding = std::max(deciding, openTags_.mostRecent(lookup_.tagNameId(id)));
+    if (deciding < 0) return false;
+    const int openName = openTags_.at(deciding).nameId;
+    for (std::size_t j = 0; j < longest; ++j) {
+        if (j < valid.size() && lookup_.tagNameId(valid[j]) == openName) return true;
+        if (j < invalid.size() && lookup_.tagNameId(invalid[j]) == openName) {
+            *inInvalidRange = true;
+            return false;
+        }
+    }
+    return false;
+}
+
+std::string CheckRun::rangeText(const std::vector<int>& valid, const std::vector<int>& invalid, bool inInvalidRange) {
+    const Language language = reporter_.language();
+    auto namesOf = [this](const std::vector<int>& ids) {
+        std::vector<std::string> names;
+        for (int id : ids) names.emplace_back(lookup_.name(kTagTable, id));
+        return names;
+    };
+    std::string text;
+    if (!valid.empty()) {
+        text += fragmentText(Fragment::ValidRange, language) + joinNames(namesOf(valid), Conjunction::And, language) + ".";
+        for (int id : valid)
+            if (lookup_.entry(kTagTable, id)->builtinCode == kFirstTagCode) reporter_.comment(222);
+    }
+    if (!invalid.empty())
+        text += fragmentText(Fragment::InvalidRange, language) + joinNames(namesOf(invalid), Conjunction::And, language) + ".";
+    text += fragmentText(inInvalidRange ? Fragment::InInvalidRange : Fragment::NotInValidRange, language);
+    return text;
+}
+
+void CheckRun::takeProperties(const std::vector<int>& candidates, std::string_view nameAsWritten) {
+    auto closingOf = [this](const TagStore& e) {
+        const int kind = e.peekOption(0);
+        return kind == kOptionalClosing && options_.RequireOptionalClosingTags ? kRequiredClosing : kind;
+    };
+    const TagStore& first = *lookup_.entry(kTagTable, candidates[0]);
+    int closing = closingOf(first);
+    bool ignoreToClosingTag = first.peekOption(1) != 0;
+    int warnNoAttributes = first.peekOption(3);
+    for (std::size_t k = 1; k < candidates.size(); ++k) {
+        const TagStore& other = *lookup_.entry(kTagTable, candidates[k]);
+        if (warnNoAttributes != 0 || other.peekOption(3) != 0) warnNoAttributes = 1;
+        if (closingOf(other) != closing) {
+            reporter_.warning(100, {nameAsWritten}, nameAsWritten);
+            closing = kOptionalClosing;
+        }
+        if (other.peekOption(1) != first.peekOption(1)) {
+            reporter_.warning(105, {nameAsWritten}, nameAsWritten);
+            ignoreToClosingTag = false;
+        }
+    }
+    warnNoAttributes_ = warnNoAttributes;
+    if (ignoreToClosingTag) {
+        ignoring_ = true;
+        awaitedName_ = std::string(bytesOf(first.name));
+        awaitedTagLine_ = lines_.tag;
+        ignoreStartLine_ = lines_.current;
+    }
+    openTags_.push(nameAsWritten, closing, lines_.tag);
+}
+
+void CheckRun::checkAttributes() {
+    if (warnNoAttributes_ == 1 && words_.count() == 1) reporter_.warning(108, {tagName_});
+    recordNameIds_.assign(std::size_t(words_.count()), -1);
+    for (int k = 1; k < words_.count(); ++k) {
+        WordRecord& r = words_.record(k);
+        recordNameIds_[std::size_t(k)] = lookup_.attributeNameId(r.name);
+        if (r.name == "MIVA" || (options_.CollapseASPInTags && r.name == "ASP"))
+            r.attributeAccepted = r.valueAccepted = true;  // a folded block stands here
+    }
+    validAttributesMade_ = false;
+    std::vector<int> used, failed;
+    matchAttributes(&used, &failed);
+    giveAttributeMessages(used, 0, 2);
+    giveAttributeMessages(failed, 1, 3);
+    reportRecordErrors();
+    reportDuplicates();
+}
+
+void CheckRun::matchAttributes(std::vector<int>* used, std::vector<int>* failed) {
+    auto hasRecordNamed = [this](int nameId) {
+        for (int k = 1; k < words_.count(); ++k)
+            if (recordNameIds_[std::size_t(k)] == nameId) return true;
+        return false;
+    };
+    auto appendMadeUp = [this](const TagStore& attribute, int nameId) {
+        WordRecord* r = words_.append();
+        if (!r) return;
+        r->name = std::string(bytesOf(attribute.name).substr(0, kMaxNameBytes));
+        r->madeUp = r->attributeAccepted = r->valueAccepted = true;
+        recordNameIds_.push_back(nameId);
+    };
+    for (int candidate : candidates_) {
+        for (int attributeId : lookup_.entry(kTagTable, candidate)->lists[2].values()) {
+            const TagStore* attribute = lookup_.entry(kAttributeTable, attributeId);
+            if (!attribute) continue;
+            const bool active = isActive(kAttributeTable, *attribute, bytesOf(attribute->name));
+            const int nameId = lookup_.attributeNameIdOf(attributeId);
+            for (int k = 1; k < words_.count(); ++k) {
+                if (recordNameIds_[std::size_t(k)] != nameId) continue;
+                WordRecord& r = words_.record(k);
+                if (active && !r.madeUp) used->push_back(attributeId);
+                if (r.attributeAccepted && r.valueAccepted) continue;
+                if (active) {
+                    r.attributeAccepted = true;
+                    checkValue(r, *attribute);
+                    if (!r.valueAccepted) failed->push_back(attributeId);
+                } else if (!r.attributeAccepted) {
+                    r.attributeError = 81;
+                }
+            }
+            if (!active) continue;
+            if (attribute->peekOption(0) == kRequiredAttribute && !hasRecordNamed(nameId)) {
+                appendMadeUp(*attribute, nameId);
+                reporter_.error(79, {tagName_, bytesOf(attribute->name)});
+            }
+            if (options_.EnableMissingAttributeWarnings && attribute->peekOption(1) == 1 && !hasRecordNamed(nameId)) {
+                appendMadeUp(*attribute, nameId);
+                reporter_.warning(107, {tagName_, bytesOf(attribute->name)});
+            }
+        }
+    }
+}
+
+void CheckRun::checkValue(WordRecord& r, const TagStore& attribute) {
+    const std::vector<std::int32_t>& values = attribute.lists[0].values();
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        const TagStore* value = lookup_.entry(kValueTable, values[k]);
+        if (!value || !isActive(kValueTable, *value, bytesOf(value->name))) continue;
+        if (k == 1 && r.hasValue && isPlaceholder(r.value, options_.CollapseASPInTags)) {
+            r.valueAccepted = true;
+            return;
+        }
+        r.expectedValues.push_back(values[k]);
+        const int code = value->builtinCode;
+        int error = 0;
+        if (code != 0) {
+            if (!isKnownValueType(code)) {
+                static bool noticeShown = false;  // once per process
+                if (!noticeShown) {
+                    noticeShown = true;
+                    if (newerConfigurationNotice()) newerConfigurationNotice()(reporter_.language());
+                }
+                continue;
+            }
+            if (!valueTypeAccepts(code, r.hasValue, r.value)) continue;
+            if (r.hasValue && !options_.IgnoreQuoteRequirements)
+                error = quotationError(value->peekOption(0), quoteKindOf(r.quote), options_.QuotesEquivalent);
+        } else {
+            const std::string_view name = bytesOf(value->name);
+            if (!equalNoCase(name, r.value)) continue;
+            if (r.hasValue) {
+                if (!options_.IgnoreQuoteRequirements)
+                    error = quotationError(value->peekOption(0), quoteKindOf(r.quote), options_.QuotesEquivalent);
+                if (value->peekOption(1) == kCaseSensitive && name != r.value) error = 84;
+            }
+        }
+        if (error == 0) {
+            r.valueAccepted = true;
+            return;
+        }
+        r.valueError = error;
+    }
+}
+
+void CheckRun::giveAttributeMessages(const std::vector<int>& ids, int which, int option) {
+    std::unordered_set<std::string> given;
+    for (int id : ids) {
+        const TagStore* a = lookup_.entry(kAttributeTable, id);
+        if (!a || a->peekOption(option) != 1 || a->messages[which].isEmpty()) continue;
+        const std::string_view raw = bytesOf(a->messages[which]);
+        std::string text = bilingualFilter(raw, reporter_.language());
+        if (!text.empty() && given.insert(std::move(text)).second) reporter_.message(raw);
+    }
+}
+
+void CheckRun::reportRecordErrors() {
+    for (int k = 1; k < words_.count() && !reporter_.stopped(); ++k) {
+        const WordRecord& r = words_.record(k);
+        if (!r.attributeAccepted) {
+            if (r.attributeError == 85)
+                reporter_.error(85, {r.name, tagName_}, validAttributesText());
+            else
+                reporter_.error(r.attributeError, {r.name});
+        } else if (!r.valueAccepted) {
+            switch (r.valueError) {
+                case 86: reporter_.error(86, {r.name, r.value}, expectedValuesText(r)); break;
+                case 89: reporter_.error(89, {r.name}); break;
+                case 84: reporter_.error(84, {r.value}); break;
+                default: reporter_.error(r.valueError, {r.value, r.name});
+            }
+        }
+    }
+}
+
+std::string CheckRun::validAttributesText() {
+    if (validAttributesMade_) return validAttributes_;
+    validAttributesMade_ = true;
+    std::vector<int> ids;
+    for (int candidate : candidates_)
+        for (int id : lookup_.entry(kTagTable, candidate)->lists[2].values())
+            if (const TagStore* a = lookup_.entry(kAttributeTable, id); a && lookup_.activity(*a) == Activity::Active)
+                ids.push_back(id);
+    std::stable_sort(ids.begin(), ids.end(), [this](int a, int b) {
+        return lookup_.position(kAttributeTable, a) < lookup_.position(kAttributeTable, b);
+    });
+    std::vector<std::string> names;
+    std::unordered_set<std::string> seen;
+    for (int id : ids)
+        if (seen.insert(foldCase(lookup_.name(kAttributeTable, id))).second)
+            names.emplace_back(lookup_.name(kAttributeTable, id));
+    const Language language = reporter_.language();
+    if (names.empty())
+        validAttributes_ = fragmentText(Fragment::NoAttributes, language);
+    else if (names.size() == 1)
+        validAttributes_ = fragmentText(Fragment::OneAttribute, language) + names[0] + ".";
+    else
+        validAttributes_ =
+            fragmentText(Fragment::SeveralAttributes, language) + joinNames(names, Conjunction::And, language) + ".";
+    return validAttributes_;
+}
+
+std::string CheckRun::expectedValuesText(const WordRecord& r) {
+    std::vector<int> ids = r.expectedValues;
+    std::stable_sort(ids.begin(), ids.end(), [this](int a, int b) {
+        return lookup_.position(kValueTable, a) < lookup_.position(kValueTable, b);
+    });
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    const Language language = reporter_.language();
+    std::vector<std::string> items;
+    for (int id : ids) {
+        const TagStore* v = lookup_.entry(kValueTable, id);
+        if (!v) continue;
+        const int code = v->builtinCode;
+        if (code == kIgnoreValueType || code == kCfHexType || code == kColdFusionType) continue;
+        if (code == 0) {
+            items.push_back("\"" + std::string(bytesOf(v->name)) + "\"");
+        } else {
+            const std::string& description = valueTypeDescription(code, language);
+            if (!description.empty()) items.push_back(description);
+        }
+    }
+    if (items.empty()) return {};
+    if (items.size() == 1) return fragmentText(Fragment::OneValue, language) + items[0] + ".";
+    return fragmentText(Fragment::SeveralValues, language) + joinNames(items, Conjunction::Or, language) + ".";
+}
+
+void CheckRun::reportDuplicates() {
+    for (int i = 1; i + 1 < words_.count() && !reporter_.stopped(); ++i) {
+        WordRecord& r = words_.record(i);
+        if (r.name.empty()) continue;
+        int later = 0;
+        for (int j = i + 1; j < words_.count(); ++j) {
+            WordRecord& other = words_.record(j);
+            if (!other.name.empty() && equalNoCase(other.name, r.name)) {
+                ++later;
+                other.name.clear();
+            }
+        }
+        if (later > 0) reporter_.warning(103, {r.name, later + 1, tagName_});
+    }
+}
+
+}  // namespace validator

@@ -1,0 +1,61 @@
+#pragma once
+// The tags opened and not yet closed, in the order opened. Tags with an optional closing tag, or
+// none, stay for the rest of the page, so the stack can grow with the page: every question a check
+// asks of it (the most recent open tag of a name, the required ones above a position) is answered
+// without walking it.
+#include <cstdint>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "validator/core/checklookup.h"
+
+namespace validator {
+
+inline constexpr int kRequiredClosing = 0;
+inline constexpr int kOptionalClosing = 1;
+inline constexpr int kNoClosing = 2;
+
+class OpenTags {
+public:
+    // Names are interned from the configuration's tag names first, so that the ids of
+    // CheckLookup::tagNames() are the ids used here.
+    explicit OpenTags(const NameIds& configurationNames) : names_(configurationNames) {}
+
+    struct Tag {
+        int spelling;  // index in spellings(): the name as written
+        int nameId;    // the folded name
+        int closing;   // closing-tag kind; -1 unset
+        int tagLine;
+        bool open;
+    };
+
+    // nameAsWritten is cut to 79 bytes by the caller.
+    void push(std::string_view nameAsWritten, int closing, int tagLine);
+    // The position of the most recent open tag of a folded name id; -1 when none is open.
+    int mostRecent(int nameId) const;
+    int mostRecentNamed(std::string_view name) const;
+    // The name id of a name; -1 when no tag of that name was ever opened or configured.
+    int nameIdOf(std::string_view name) const { return names_.find(foldCase(name)); }
+
+    const Tag& at(int position) const { return tags_[std::size_t(position)]; }
+    std::string_view spelling(const Tag& tag) const { return spellings_[std::size_t(tag.spelling)]; }
+
+    // Positions of the open tags with a required closing tag above position, most recent first.
+    std::vector<int> requiredAbove(int position) const;
+    // Positions of every open tag with a required closing tag, oldest first.
+    std::vector<int> required() const { return {required_.begin(), required_.end()}; }
+
+    void close(int position);
+
+private:
+    NameIds names_;
+    std::vector<std::string> spellings_;
+    NameIds spellingIds_;  // spellings interned exactly as written
+    std::vector<Tag> tags_;
+    std::vector<std::vector<int>> openByName_;  // per name id: positions of its open tags, ascending
+    std::set<int> required_;                   // positions of open tags whose closing is required
+};
+
+}  // namespace validator

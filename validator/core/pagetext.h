@@ -1,0 +1,63 @@
+#pragma once
+// A page read whole, in binary, and cut into lines: at CR, at LF and at CR LF (one break), so LF
+// followed by CR is two breaks. A break at the very end does not start a further line, and an
+// empty page has no line. A NUL byte ends a line's text (the rest of that line is not looked at).
+//
+// Lines are not copied: a line is a range of the page's bytes, found by walking forward, which
+// keeps the memory of a check close to the page's own size.
+#include <QByteArray>
+#include <QString>
+#include <cstddef>
+#include <string_view>
+
+namespace validator {
+
+struct PageLine {
+    std::size_t begin = 0;    // first byte of the line
+    std::size_t textEnd = 0;  // end of its text: its break or its first NUL
+    std::size_t next = 0;     // first byte after its break
+    std::string_view text(const char* data) const { return {data + begin, textEnd - begin}; }
+};
+
+class PageText {
+public:
+    PageText() = default;
+    explicit PageText(QByteArray bytes);
+
+    const char* data() const { return bytes_.constData(); }
+    std::size_t size() const { return std::size_t(bytes_.size()); }
+    int lineCount() const { return lineCount_; }
+
+    // The line that begins at offset start; false when start is at or past the end of the page.
+    bool lineAt(std::size_t start, PageLine* line) const;
+
+private:
+    QByteArray bytes_;
+    int lineCount_ = 0;
+};
+
+// Visits the lines in order, by number, for the passes that come after the scan (high bytes, page
+// lines printed in the log). Asking for a line before the last one asked starts again from the top.
+class LineWalker {
+public:
+    explicit LineWalker(const PageText& page) : page_(page) {}
+    // The text of line number n (from 1); empty when the page has no such line.
+    std::string_view text(int n);
+
+private:
+    const PageText& page_;
+    PageLine line_;
+    int number_ = 0;  // number of line_, 0 before the first
+};
+
+// Why a page could not be read whole: the numbers of the serious-error box.
+enum class ReadFailure : int {
+    None = 0,
+    ShortRead = 22,                 // fewer bytes than the file's size could be read
+    SizeOrMemory = 98013002,        // the size cannot be determined, or no memory for the page
+};
+
+// Reads a whole file. The page stays empty on failure.
+ReadFailure readPage(const QString& path, PageText* page);
+
+}  // namespace validator

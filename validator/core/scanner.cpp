@@ -1,0 +1,275 @@
+#include "scanner.h"
+
+#include <cstring>
+
+#include "validator/core/options.h"
+
+namespace validator {
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+}  // namespace
+
+Scanner::Scanner(const PageText& page, const Options& options, Reporter& reporter, LinePosition& lines,
+                 const bool& ignoring, EntityCheck checkEntity)
+    : page_(page),
+      options_(options),
+      reporter_(reporter),
+      lines_(lines),
+      ignoring_(ignoring),
+      checkEntity_(std::move(checkEntity)),
+      data_(page.data()) {}
+
+bool Scanner::nextLine() {
+    const std::size_t start = started_ ? line_.next : 0;
+    if (!page_.lineAt(start, &line_)) return false;
+    started_ = true;
+    pos_ = line_.begin;
+    ++lines_.current;
+    return true;
+}
+
+bool Scanner::at(std::string_view marker) const {
+    return line_.textEnd - pos_ >= marker.size() && std::string_view(data_ + pos_, marker.size()) == marker;
+}
+
+bool Scanner::nextTag(std::string& tagText) {
+    if (!started_ && !nextLine()) return false;
+    if (!scanText()) return false;
+    return scanTag(tagText);
+}
+
+bool Scanner::scanText() {
+    for (;;) {
+        if (reporter_.stopped()) return false;
+        if (pos_ >= line_.textEnd) {
+            if (!nextLine()) return false;
+            continue;
+        }
+        switch (data_[pos_]) {
+            case '<':
+                return true;
+            case '"':
+                if (!ignoring_ && !options_.AllowDoubleQuoteInText && lastQuoteErrorLine_ != lines_.current) {
+                    lastQuoteErrorLine_ = lines_.current;
+                    reporter_.error(94);
+                }
+                ++pos_;
+                break;
+            case '&':
+                checkEntityAt();
+                break;
+            case '>':
+                if (!ignoring_) reporter_.error(54);
+                ++pos_;
+                break;
+            default:
+                ++pos_;
+        }
+    }
+}
+
+void Scanner::checkEntityAt() {
+    const std::size_t amp = pos_;
+    pos_ = amp + 1;
+    if (!options_.ValidateEntities || ignoring_) return;
+    if (pos_ < line_.textEnd && data_[pos_] == '[') return;  // a macro in the text
+    const std::string_view rest(data_ + pos_, line_.textEnd - pos_);
+    const std::size_t semicolon = rest.find(';');
+    if (semicolon == std::string_view::npos) {
+        reporter_.error(95);
+        return;
+    }
+    if (checkEntity_(rest.substr(0, semicolon))) {
+        ++entities_;
+        pos_ += semicolon + 1;
+    }
+}
+
+void Scanner::beginTag() {
+    lines_.tag = lines_.current;
+    quoted_ = false;
+    closer_ = 0;
+    strictComment_ = serverBlock_ = nestedServer_ = false;
+    processingBlock_ = nestedProcessing_ = hashEndMarker_ = false;
+    // What the tag is, from what follows its "<" and any blanks.
+    std::size_t look = pos_ + 1;
+    while (look < line_.textEnd && isBlank(data_[look])) ++look;
+    const std::string_view ahead(data_ + look, line_.textEnd - look);
+    if (ahead.starts_with("!--")) {
+        strictComment_ = true;
+    } else if (ahead.starts_with('%') && options_.IgnoreActiveServer) {
+        serverBlock_ = true;
+    } else if (ahead.starts_with('?')) {
+        processingBlock_ = true;
+    } else if (ahead.starts_with("##")) {
+        processingBlock_ = true;
+        hashEndMarker_ = true;
+    }
+    ++pos_;
+}
+
+bool Scanner::scanTag(std::string& tagText) {
+    tagText.clear();
+    beginTag();
+    const bool ignoring = ignoring_;
+    for (;;) {
+        if (reporter_.stopped()) return false;
+        if (pos_ >= line_.textEnd) {
+            if (quoted_ && !options_.AllowMultiLineQuotes && !ignoring) reporter_.error(62);
+            if (!nextLine()) {
+                if (!ignoring) reporter_.error(quoted_ ? 92 : 53);
+                return false;
+            }
+            tagText += ' ';
+            continue;
+        }
+        const char c = data_[pos_];
+
+        // Quoted stretches: quotes outside comments and blocks, and "&[" macros up to "]".
+        if (quoted_) {
+            if (c == closer_) quoted_ = false;
+            tagText += c;
+            ++pos_;
+            continue;
+        }
+        if ((c == '\'' || c == '"') && !strictComment_ && !serverBlock_ && !processingBlock_ && !ignoring) {
+            quoted_ = true;
+            closer_ = c;
+            tagText += c;
+            ++pos_;
+            continue;
+        }
+        if (c == '[' && !tagText.empty() && tagText.back() == '&') {
+            quoted_ = true;
+            closer_ = ']';
+            tagText += c;
+            ++pos_;
+            continue;
+        }
+
+        // Ends of comments and blocks; the '>' that follows is then looked at as usual.
+        if (processingBlock_ && hashEndMarker_ && at("##>")) {
+            processingBlock_ = false;
+            tagText += "##";
+            pos_ += 2;
+            continue;
+        }
+        if (serverBlock_ && options_.IgnoreActiveServer && at("%>")) {
+            serverBlock_ = false;
+            tagText += '%';
+            ++pos_;
+            if (nestedServer_) {  // the block sat inside a tag: its '>' does not end the tag
+                nestedServer_ = false;
+                tagText += '>';
+                ++pos_;
+            }
+            continue;
+        }
+        if (strictComment_ && at("-->")) {
+            strictComment_ = false;
+            tagText += "--";
+            pos_ += 2;
+            continue;
+        }
+        if (processingBlock_ && !hashEndMarker_ && at("?>")) {
+            processingBlock_ = false;
+            tagText += '?';
+            ++pos_;
+            if (nestedProcessing_) {
+                nestedProcessing_ = false;
+                tagText += '>';
+                ++pos_;
+            }
+            continue;
+        }
+
+        if (c == '<') {
+            if (strictComment_) {
+                if (options_.EnableCommentWarnings && !ignoring) reporter_.warning(104);
+            } else if (!serverBlock_ && !processingBlock_) {
+                const char next = pos_ + 1 < line_.textEnd ? data_[pos_ + 1] : '\0';
+                if (next == '%' && options_.IgnoreActiveServer) {
+                    serverBlock_ = nestedServer_ = true;
+                    tagText += "<%";
+                    pos_ += 2;
+                    continue;
+                }
+                if (next == '?') {
+                    processingBlock_ = nestedProcessing_ = true;
+                    hashEndMarker_ = false;
+                    tagText += "<?";
+                    pos_ += 2;
+                    continue;
+                }
+                // A '<' where '>' was awaited: the tag so far is dropped and a new one begins here.
+                if (!ignoring) reporter_.error(52);
+                if (reporter_.stopped()) return false;
+                tagText.clear();
+                beginTag();
+                continue;
+            }
+            tagText += c;
+            ++pos_;
+            continue;
+        }
+        if (c == '>') {
+            if (strictComment_ || serverBlock_ || processingBlock_) {
+                if (strictComment_ && options_.EnableCommentWarnings && !ignoring) reporter_.warning(102);
+                tagText += c;
+                ++pos_;
+                continue;
+            }
+            ++pos_;
+            return !reporter_.stopped();
+        }
+        tagText += c;
+        ++pos_;
+    }
+}
+
+FoldResult foldNestedBlocks(std::string& text, bool serverBlocks, bool collapseServerToASP) {
+    FoldResult result;
+    // One kind of block at a time, left to right. Reading and writing positions share the buffer:
+    // the write position never passes the read position because no placeholder is longer than
+    // the block it replaces.
+    auto fold = [&text](std::string_view start, std::string_view end, std::string_view placeholder,
+                        int* markers) -> bool {
+        bool replaced = false;
+        std::size_t read = 0, write = 0;
+        auto copy = [&](std::size_t from, std::size_t to) {
+            if (write != from) std::memmove(text.data() + write, text.data() + from, to - from);
+            write += to - from;
+        };
+        for (;;) {
+            const std::size_t s = text.find(start, read);
+            if (s == std::string::npos) break;
+            if (markers) ++*markers;
+            const std::size_t e = text.find(end, s + start.size());
+            if (e == std::string::npos) break;
+            const std::size_t blockEnd = e + end.size();
+            copy(read, s);
+            if (blockEnd - s < placeholder.size()) {
+                copy(s, blockEnd);  // too short to hold its placeholder: left as it is
+            } else {
+                std::memcpy(text.data() + write, placeholder.data(), placeholder.size());
+                write += placeholder.size();
+                replaced = true;
+            }
+            read = blockEnd;
+        }
+        copy(read, text.size());
+        text.resize(write);
+        return replaced;
+    };
+    if (serverBlocks)
+        result.collapsedServer = fold("<%", "%>", collapseServerToASP ? "ASP" : "", &result.serverBlocks) &&
+                                 collapseServerToASP;
+    result.collapsedProcessing = fold("<?", "?>", "PHP", nullptr);
+    result.collapsedMacro = fold("&[", "]", "MIVA", nullptr);
+    return result;
+}
+
+}  // namespace validator
