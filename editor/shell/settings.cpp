@@ -20,7 +20,13 @@ const std::vector<SettingKey>& allSettingKeys() {
 
 QString Settings::defaultPath() { return platform::programFolder() + QStringLiteral("tramelle.cfg"); }
 
-bool Settings::writable() const { return file_.isWritable(); }
+// Writable when the file is missing (its folder taking it), or present with its owner's write
+// permission: a file made read-only silences every write, even for a user who could override it.
+bool Settings::writable() const {
+    const QFileInfo info(path());
+    if (!info.exists()) return file_.isWritable();
+    return info.permissions().testFlag(QFileDevice::WriteOwner) && file_.isWritable();
+}
 
 QString Settings::read(const SettingKey& key) const {
     return read(QString::fromUtf8(key.section), QString::fromUtf8(key.key), QString::fromUtf8(key.fallback));
