@@ -15,6 +15,7 @@ add_library(tramelle_editor STATIC
   shell/settings.cpp shell/settings.h
   shell/sitepaths.cpp shell/sitepaths.h
   shell/startup.cpp shell/startup.h
+  shell/textsearch.cpp shell/textsearch.h
 )
 target_include_directories(tramelle_editor PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/editor)
 target_link_libraries(tramelle_editor PUBLIC

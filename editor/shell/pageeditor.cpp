@@ -202,59 +202,35 @@ void PageEditor::setWholeText(const QString& newText) {
     SendScintilla(SCI_EMPTYUNDOBUFFER);
 }
 
-std::optional<QPair<int, int>> PageEditor::findFrom(int from, const QString& searched, int options) {
-    if (searched.isEmpty()) return std::nullopt;
-    int flags = 0;
-    if (options & MatchCase) flags |= SCFIND_MATCHCASE;
-    if (options & WholeWords) flags |= SCFIND_WHOLEWORD;
-    if (options & RegularExpression) flags |= SCFIND_REGEXP | SCFIND_CXX11REGEX;
-    const QByteArray bytes = searched.toUtf8();
-    SendScintilla(SCI_SETSEARCHFLAGS, flags);
-    SendScintilla(SCI_SETTARGETSTART, from);
-    SendScintilla(SCI_SETTARGETEND, documentEnd());
-    const long found = SendScintilla(SCI_SEARCHINTARGET, bytes.size(), bytes.constData());
-    if (found < 0) return std::nullopt;
-    return QPair<int, int>(int(SendScintilla(SCI_GETTARGETSTART)), int(SendScintilla(SCI_GETTARGETEND)));
-}
-
 std::optional<int> PageEditor::search(const QString& searched, int options) {
     setLastSearch(searched, options);
-    const auto match = findFrom(int(SendScintilla(SCI_GETSELECTIONEND)), searched, options);
+    const auto match = findInText(text(), selectionEndOffset(), searched, options);
     if (!match) return std::nullopt;
-    const int start = offsetFromPosition(match->first);
-    lastMatchLength_ = offsetFromPosition(match->second) - start;
-    return start;
+    lastMatchLength_ = int(match->length);
+    return int(match->start);
 }
 
 bool PageEditor::findNext() {
-    const auto match = findFrom(int(SendScintilla(SCI_GETSELECTIONEND)), lastSearchText_, lastSearchOptions_);
+    const auto match = findInText(text(), selectionEndOffset(), lastSearchText_, lastSearchOptions_);
     if (!match) return false;
-    lastMatchLength_ = offsetFromPosition(match->second) - offsetFromPosition(match->first);
-    SendScintilla(SCI_SETSEL, match->first, long(match->second));
+    lastMatchLength_ = int(match->length);
+    setSelectionOffsets(int(match->start), int(match->start + match->length));
     return true;
 }
 
 int PageEditor::replaceAll(const QString& searched, const QString& replacement, int options) {
     setLastSearch(searched, options);
-    const QByteArray bytes = normalizeLineBreaks(replacement).toUtf8();
-    int from = int(SendScintilla(SCI_GETSELECTIONEND));
-    int count = 0;
-    setUpdatesEnabled(false);
-    beginUndoAction();
-    while (auto match = findFrom(from, searched, options)) {
-        SendScintilla(SCI_SETTARGETRANGE, match->first, long(match->second));
-        SendScintilla(SCI_REPLACETARGET, bytes.size(), bytes.constData());
-        from = match->first + int(bytes.size());
-        ++count;
-        if (match->first == match->second) {  // an empty match: step over one character
-            if (from >= documentEnd()) break;
-            from = int(SendScintilla(SCI_POSITIONAFTER, from));
-        }
-    }
-    endUndoAction();
-    setUpdatesEnabled(true);
-    if (count > 0) SendScintilla(SCI_GOTOPOS, from);
-    return count;
+    const int from = selectionEndOffset();
+    const Replaced replaced = replaceAllInText(text(), from, searched, normalizeLineBreaks(replacement), options);
+    if (replaced.count == 0) return 0;
+    // The whole changed stretch goes in as one replacement: one undoable action, and linear time
+    // however many matches there are.
+    const QByteArray bytes = replaced.text.toUtf8();
+    const int start = positionFromOffset(from);
+    SendScintilla(SCI_SETTARGETRANGE, start, long(documentEnd()));
+    SendScintilla(SCI_REPLACETARGET, bytes.size(), bytes.constData());
+    setCaretOffset(from + int(replaced.end));
+    return replaced.count;
 }
 
 void PageEditor::setLineMark(int line, LineMark mark) { markerAdd(line - 1, int(mark)); }

@@ -8,14 +8,13 @@
 #include <functional>
 #include <optional>
 
+#include "textsearch.h"
+
 class QMenu;
 
 namespace shell {
 
 class PageLexer;
-
-// Search options, as the find and replace dialogs set them.
-enum SearchOption { MatchCase = 1, WholeWords = 2, RegularExpression = 4 };
 
 // The line marks of the page check results.
 enum class LineMark { Error = 1, Warning = 2, Success = 0 };
@@ -112,8 +111,6 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    // The match in byte positions from position from, or nothing.
-    std::optional<QPair<int, int>> findFrom(int from, const QString& text, int options);
     int documentEnd() const;
 
     PageLexer* lexer_;

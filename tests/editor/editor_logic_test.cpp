@@ -10,6 +10,7 @@
 #include "shell/pagetext.h"
 #include "shell/settings.h"
 #include "shell/sitepaths.h"
+#include "shell/textsearch.h"
 
 using namespace shell;
 
@@ -236,4 +237,58 @@ TEST(PageText, TextWindows1252CannotHoldIsWrittenInUtf8) {
 TEST(PageText, LineBreaksOfAnyFormBecomeOne) {
     EXPECT_EQ(normalizeLineBreaks("a\r\nb\rc\nd\r\n\r\n"), QString("a\nb\nc\nd\n\n"));
     EXPECT_EQ(normalizeLineBreaks("\r"), QString("\n"));
+}
+
+TEST(TextSearch, FindsWithFrenchCaseFoldingAndWordRules) {
+    struct Case {
+        const char* text;
+        qsizetype from;
+        const char* searched;
+        int options;
+        qsizetype start;  // -1: not found
+        qsizetype length;
+    };
+    const Case cases[] = {
+        {"Un ÉTÉ chaud", 0, "été", 0, 3, 3},
+        {"Un ÉTÉ chaud, été", 0, "été", MatchCase, 14, 3},
+        {"les étés, l'été", 0, "été", WholeWords, 12, 3},
+        {"étéa été", 0, "été", WholeWords, 5, 3},
+        {"abc abc", 1, "abc", 0, 4, 3},
+        {"abc", 3, "abc", 0, -1, 0},
+        {"<P>Ça</p>", 0, "<p>(ç|x)a", RegularExpression, 0, 5},
+        {"<P>Ça</p>", 0, "<p>(ç|x)a", RegularExpression | MatchCase, -1, 0},
+        {"un\ndeux", 1, "^d", RegularExpression, 3, 1},
+        {"texte", 0, "(non fermée", RegularExpression, -1, 0},
+        {"texte", 0, "", 0, -1, 0},
+    };
+    for (const Case& c : cases) {
+        const auto found = findInText(QString::fromUtf8(c.text), c.from, QString::fromUtf8(c.searched), c.options);
+        if (c.start < 0) {
+            EXPECT_FALSE(found.has_value()) << c.text << " / " << c.searched;
+            continue;
+        }
+        ASSERT_TRUE(found.has_value()) << c.text << " / " << c.searched;
+        EXPECT_EQ(found->start, c.start) << c.text << " / " << c.searched;
+        EXPECT_EQ(found->length, c.length) << c.text << " / " << c.searched;
+    }
+}
+
+TEST(TextSearch, ReplaceAllNeverSearchesItsOwnReplacement) {
+    const Replaced doubled = replaceAllInText("a ba", 0, "a", "aa", 0);
+    EXPECT_EQ(doubled.text, QString("aa baa"));
+    EXPECT_EQ(doubled.count, 2);
+    EXPECT_EQ(doubled.end, 6);
+    // Only the text after `from` is returned, and the end of the last replacement is within it.
+    const Replaced tail = replaceAllInText("xx-yy-zz", 3, "-", "+-+", 0);
+    EXPECT_EQ(tail.text, QString("yy+-+zz"));
+    EXPECT_EQ(tail.end, 5);
+    // Empty matches advance by one character each time.
+    const Replaced marks = replaceAllInText("abc", 0, "", "", 0);
+    EXPECT_EQ(marks.count, 0);
+    const Replaced between = replaceAllInText("abc", 0, "(?=.)|$", "|", RegularExpression);
+    EXPECT_EQ(between.text, QString("|a|b|c|"));
+    EXPECT_EQ(between.count, 4);
+    // A long text with many matches is handled in one pass.
+    const QString many = QString("a").repeated(200000);
+    EXPECT_EQ(replaceAllInText(many, 0, "a", "aa", 0).text.size(), 400000);
 }
