@@ -11,7 +11,8 @@
 using namespace validator;
 
 static void require(bool condition) {
-    if (!condition) __builtin_trap();
+    if (!condition)
+        __builtin_trap();
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -37,17 +38,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (int p = 0; p < store.count(t); ++p) {
             const TagStore* e = store.entryAt(t, p);
             const int found = store.findPositionByName(t, e->name.bytes());
-            require(found >= 0 && store.nameOrder().compare(store.entryAt(t, found)->name.bytes(), e->name.bytes()) == 0);
+            require(found >= 0 &&
+                    store.nameOrder().compare(store.entryAt(t, found)->name.bytes(), e->name.bytes()) == 0);
             store.option(t, e->id, 49);
         }
     store.clean();
-    if (store.count(kCategoryTable) > 0) store.deleteEntryAt(kCategoryTable, 0);
-    if (store.count(kTagTable) > 0) store.deleteEntryAt(kTagTable, store.count(kTagTable) - 1);
+    if (store.count(kCategoryTable) > 0)
+        store.deleteEntryAt(kCategoryTable, 0);
+    if (store.count(kTagTable) > 0)
+        store.deleteEntryAt(kTagTable, store.count(kTagTable) - 1);
     EntryTemplate added;
     added.name = "added";
     added.category = -1;
     store.addEntry(kCategoryTable, added);
-    const QByteArray upgraded = store.toBytes({.upgrade = true, .headerWords = {}});
+    const QByteArray upgraded = store.toBytes(CfgSaveOptions::upgrading());
     CfgStore third;
     require(third.loadBytes(upgraded, QStringLiteral("third.cfg")));
     return 0;

@@ -27,6 +27,22 @@ struct ConfigLoadRequest {
     // A relative path is taken from here: the folder that was current when the program started.
     // Empty: the current folder.
     QString startFolder;
+
+    // The load that starts a check or opens the configuration editor: silent on success, repair offered.
+    static ConfigLoadRequest forCheck(const QString& path, const QString& startFolder = QString()) {
+        ConfigLoadRequest r;
+        r.path = path;
+        r.startFolder = startFolder;
+        return r;
+    }
+    // "Load Config": a file chosen in a file dialog, with the success box and no repair.
+    static ConfigLoadRequest chosenByUser(const QString& path) {
+        ConfigLoadRequest r;
+        r.path = path;
+        r.explicitRequest = true;
+        r.allowRepair = false;
+        return r;
+    }
 };
 
 // Loads with every box: cannot open (with the repair offer), corrupt, and success when explicit.

@@ -102,6 +102,17 @@ struct CfgSaveOptions {
     // The two header integers to write; by default the loaded and unchanged flags at the moment of
     // saving. A tool that copies a file passes the words it read so the copy is exact.
     std::optional<std::array<std::int32_t, 2>> headerWords;
+
+    static CfgSaveOptions upgrading() {
+        CfgSaveOptions o;
+        o.upgrade = true;
+        return o;
+    }
+    static CfgSaveOptions keepingHeader(std::array<std::int32_t, 2> words) {
+        CfgSaveOptions o;
+        o.headerWords = words;
+        return o;
+    }
 };
 
 class CfgStore {
