@@ -1,0 +1,66 @@
+#pragma once
+// The local channel between the suite's programs: the stand-in for posting a window message to a
+// window found by its class. A window "listens" as a per-user local socket named after its class
+// ("tramelle-TForm1") in $XDG_RUNTIME_DIR, or, without one, in a private folder
+// /tmp/tramelle-<uid> (mode 0700, owned by the user). Sending a message is connecting to that
+// socket and writing one frame; nobody listening is the "window not found" case.
+//
+// Frame (all integers unsigned 32-bit little-endian):
+//   message number   (WM_USER + 80 = 1104 for "a page has been checked")
+//   payload length   (bytes, at most kMaxPayload)
+//   payload          (for 1104: the full path of the results file, UTF-8)
+// A connection carries one or more frames; the listener reads frames until the sender closes.
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <cstdint>
+
+class QLocalServer;
+class QLocalSocket;
+
+namespace platform {
+
+inline constexpr std::uint32_t kWmUser = 0x0400;
+inline constexpr std::uint32_t kPageCheckedMessage = kWmUser + 80;
+inline constexpr std::uint32_t kMaxPayload = 64 * 1024;
+
+// The socket path of a window class; empty when no private folder can be had.
+QString localChannelPath(const QString& windowClass);
+
+// The bytes of one frame.
+QByteArray encodeFrame(std::uint32_t message, const QByteArray& payload);
+
+enum class SendResult { Sent, NoListener, Failed };
+
+// Sends one frame to the window of that class. Never waits longer than timeoutMs, and returns at
+// once when nobody listens. Needs no application object (the validator starts without one).
+SendResult sendToWindow(const QString& windowClass, std::uint32_t message, const QByteArray& payload,
+                        int timeoutMs = 2000);
+
+// Whether a window of that class is listening now.
+bool windowExists(const QString& windowClass);
+
+// A window listening on its class's socket. Each frame received is emitted as messageReceived.
+class LocalChannelListener : public QObject {
+    Q_OBJECT
+public:
+    explicit LocalChannelListener(QObject* parent = nullptr);
+    ~LocalChannelListener() override;
+
+    // Starts listening; false when another live window of the class already listens or the
+    // socket cannot be made. A stale socket left by a dead process is replaced.
+    bool listen(const QString& windowClass);
+    void close();
+    bool isListening() const;
+
+signals:
+    void messageReceived(quint32 message, const QByteArray& payload);
+
+private:
+    void accept();
+    void readFrames(QLocalSocket* socket);
+
+    QLocalServer* server_ = nullptr;
+};
+
+}  // namespace platform

@@ -1,0 +1,32 @@
+#pragma once
+// tramellehtml's command line: one switch word, then the argument. The switch word ends at the
+// first space or tab; the blanks after it are skipped and the rest, unchanged, is the argument
+// (quotes are kept and spaces inside belong to the path). On Linux the command line is the
+// program's arguments joined with single spaces, so a path given as one argument keeps its spaces.
+#include <QByteArray>
+
+namespace validator {
+
+enum class Action {
+    None,           // empty command line
+    NotASwitch,     // does not begin with "-" and a character
+    Unknown,        // a switch letter this program does not know
+    OptionsDialog,  // -1
+    ConfigEditor,   // -2
+    Check,          // -E (with its fields, read and not used) and -H
+    Lowercase,      // -L
+    Uppercase,      // -U
+    StripTags,      // -S
+    Template,       // -T
+    ConvertLineEnds,  // -C
+};
+
+struct CommandLine {
+    Action action = Action::None;
+    QByteArray argument;  // bytes as received
+};
+
+QByteArray joinArguments(int argc, char** argv);
+CommandLine parseCommandLine(const QByteArray& text);
+
+}  // namespace validator

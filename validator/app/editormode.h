@@ -1,0 +1,32 @@
+#pragma once
+// Editor mode (-e and -h): load the HTML Configuration, check the page, write the results file
+// beside it and the log entry, then tell the editor's window, as the editor waits for the
+// validator to end and reads the results file.
+#include <QByteArray>
+#include <QString>
+
+namespace validator {
+
+class CfgStore;
+class Options;
+
+struct AppContext {
+    Options& options;
+    CfgStore& store;
+    QString startFolder;  // the folder current when the program started
+};
+
+// Loads the configuration named by the options, with the boxes of a load that starts a check.
+bool loadConfigurationForCheck(AppContext& app);
+
+// Checks the page named by argument (bytes as received) and writes the results. Every failure is
+// reported in its box. resultsPath receives the results file's path.
+bool checkPage(AppContext& app, const QByteArray& argument, QString* resultsPath);
+
+// The whole editor-mode action; false when any step failed (its box was shown).
+bool runEditorMode(AppContext& app, const QByteArray& argument);
+
+// The editor's window class and the message of a finished check.
+inline constexpr char kEditorWindowClass[] = "TForm1";
+
+}  // namespace validator

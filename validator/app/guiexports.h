@@ -1,0 +1,18 @@
+#pragma once
+// The functions the tramellehtml-gui module exports (C names, so that the executable can find
+// them with dlsym). Texts cross as UTF-16 with their lengths.
+#include <cstdint>
+
+extern "C" {
+
+// Shows a message box (platform::showBox) and returns the answer as an int of platform::BoxAnswer.
+using TramelleShowBox = int (*)(int kind, const char16_t* caption, int captionLength, const char16_t* text,
+                                int textLength, int buttons);
+inline constexpr char kTramelleShowBox[] = "tramellehtml_gui_show_box";
+
+// An open-file dialog; writes the chosen path (UTF-16) into path (capacity in chars) and returns its
+// length, or 0 when cancelled.
+using TramelleOpenFile = int (*)(const char16_t* title, int titleLength, const char16_t* filters, int filtersLength,
+                                 char16_t* path, int capacity);
+inline constexpr char kTramelleOpenFile[] = "tramellehtml_gui_open_file";
+}

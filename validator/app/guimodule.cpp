@@ -1,0 +1,24 @@
+#include "guimodule.h"
+
+#include <QFile>
+#include <dlfcn.h>
+
+#include "platform/paths.h"
+
+namespace validator {
+
+QString guiModulePath() {
+    return platform::executableFolder() + QStringLiteral("../lib/tramelle/tramellehtml-gui.so");
+}
+
+void* guiFunction(const char* name) {
+    static void* module = nullptr;
+    static bool tried = false;
+    if (!tried) {
+        tried = true;
+        module = ::dlopen(QFile::encodeName(guiModulePath()).constData(), RTLD_NOW | RTLD_LOCAL);
+    }
+    return module ? ::dlsym(module, name) : nullptr;
+}
+
+}  // namespace validator

@@ -1,0 +1,18 @@
+#pragma once
+// tramellehtml starts once per page checked, so it does not link the widget libraries: loading
+// them costs more than a whole check. What needs widgets (message boxes on a screen, file
+// dialogs, the options dialog and the configuration editor) lives in the module
+// tramellehtml-gui, loaded the first time it is needed.
+//
+// The module exports plain C functions (declared in guiexports.h); guiFunction finds one.
+#include <QString>
+
+namespace validator {
+
+// The module's path: <executable folder>/../lib/tramelle/tramellehtml-gui.so.
+QString guiModulePath();
+
+// A function of the module, or nullptr when the module or the function cannot be loaded.
+void* guiFunction(const char* name);
+
+}  // namespace validator
