@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QSaveFile>
+#include <QVarLengthArray>
 #include <new>
 
 #include "platform/textcodec.h"
@@ -74,8 +75,28 @@ NameOrder::NameOrder() : collator_(QLocale()) {
     collator_.setCaseSensitivity(Qt::CaseInsensitive);
 }
 
+namespace {
+
+// Names are compared often (every step of every search), so they are decoded into a buffer on the
+// stack; only the rare bytes above 0x7F go through the code page.
+using DecodedName = QVarLengthArray<char16_t, 128>;
+
+void decodeName(const QByteArray& bytes, DecodedName* out) {
+    out->resize(bytes.size());
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        (*out)[i] =
+            c < 0x80 ? char16_t(c) : platform::decodeWindows1252(QByteArray(1, char(c))).at(0).unicode();
+    }
+}
+
+}  // namespace
+
 int NameOrder::compare(const QByteArray& a, const QByteArray& b) const {
-    return collator_.compare(platform::decodeWindows1252(a), platform::decodeWindows1252(b));
+    DecodedName da, db;
+    decodeName(a, &da);
+    decodeName(b, &db);
+    return collator_.compare(QStringView(da.constData(), da.size()), QStringView(db.constData(), db.size()));
 }
 
 bool NameOrder::asciiEqualNoCase(const QByteArray& a, const QByteArray& b) {
