@@ -1,7 +1,12 @@
 #include "registry.h"
 
 #include <QDir>
-#include <QLockFile>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "atomicfile.h"
 
@@ -19,9 +24,26 @@ QString valueName(const QString& name) { return name.isEmpty() ? QStringLiteral(
 
 }  // namespace
 
+// An advisory lock on a file beside the hive. The system drops it when the process ends, so a
+// crash never leaves a stale lock, and taking it writes nothing to disk: the validator takes it at
+// every start.
 struct RegistryBatch::Lock {
-    explicit Lock(const QString& path) : file(path) {}
-    QLockFile file;
+    explicit Lock(const QString& path)
+        : fd(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {}
+    ~Lock() {
+        if (fd >= 0) ::close(fd);
+    }
+    bool tryLock(int timeoutMs) {
+        if (fd < 0) return false;
+        QElapsedTimer waited;
+        waited.start();
+        while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            if (waited.elapsed() >= timeoutMs) return false;
+            QThread::msleep(5);
+        }
+        return true;
+    }
+    int fd;
 };
 
 QString Registry::folder() {
@@ -75,8 +97,7 @@ bool Registry::remove(Hive hive, const QString& keyPath, const QString& name) {
 RegistryBatch::RegistryBatch(Hive hive) : hive_(hive) {
     if (QDir().mkpath(Registry::folder())) {
         lock_ = new Lock(Registry::hiveFile(hive) + QStringLiteral(".lock"));
-        lock_->file.setStaleLockTime(10000);
-        locked_ = lock_->file.tryLock(10000);
+        locked_ = lock_->tryLock(10000);
     }
     doc_ = loadHive(hive);
 }

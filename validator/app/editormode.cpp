@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "platform/localchannel.h"
 #include "platform/messagebox.h"
@@ -11,6 +10,7 @@
 #include "validator/app/guimodule.h"
 #include "validator/app/logentry.h"
 #include "validator/app/resultsfile.h"
+#include "validator/app/resultswriter.h"
 #include "validator/core/cfgboxes.h"
 #include "validator/core/cfgstore.h"
 #include "validator/core/checks.h"
@@ -138,9 +138,8 @@ bool checkPage(AppContext& app, const QByteArray& argument, QString* resultsPath
         return false;
     }
     // The results replace any old file whole, or not at all.
-    QSaveFile output(results);
-    output.setDirectWriteFallback(false);
-    if (!output.open(QIODevice::WriteOnly)) {
+    ResultsWriter output;
+    if (!output.open(results)) {
         errorBox("Verimot: Error Opening Output File",
                  argText("There was an error opening the output file \"%1\". The HTML document could not be validated.",
                          results));
@@ -152,7 +151,7 @@ bool checkPage(AppContext& app, const QByteArray& argument, QString* resultsPath
     const ReadFailure failure = readPage(pagePath, &text);
     if (failure != ReadFailure::None) {
         seriousErrorBox(int(failure));
-        output.commit();  // the results file stays, empty, as a failed run leaves it
+        output.commit({});  // the results file stays, empty, as a failed run leaves it
         validationFailedBox();
         return false;
     }
@@ -160,7 +159,7 @@ bool checkPage(AppContext& app, const QByteArray& argument, QString* resultsPath
     PageCheck check(options, app.store);
     const CheckReport report = check.run(text);
     bytes += resultsBody(report, options);
-    if (output.write(bytes) != bytes.size() || !output.commit()) {
+    if (!output.commit(bytes)) {
         platform::error(QStringLiteral("Error"), QStringLiteral("There was an error closing the file."));
         return false;
     }

@@ -1,0 +1,32 @@
+#pragma once
+// Writes the results file in one piece: the bytes go to a temporary file beside it, which then
+// replaces it, so the editor never reads half a file and a failed check leaves no half-written
+// one. Unlike the platform's atomic write it does not force the bytes to disk: the editor reads the
+// file at once and deletes it, and waiting for the disk would cost more than the check itself.
+#include <QByteArray>
+#include <QString>
+
+namespace validator {
+
+class ResultsWriter {
+public:
+    ResultsWriter() = default;
+    ~ResultsWriter();
+    ResultsWriter(const ResultsWriter&) = delete;
+    ResultsWriter& operator=(const ResultsWriter&) = delete;
+
+    // Creates the temporary file; false when the folder cannot take it.
+    bool open(const QString& path);
+    // Writes everything and puts the file in place; false on any failure (the old file, if any,
+    // is then left as it was).
+    bool commit(const QByteArray& bytes);
+
+private:
+    void discard();
+
+    QByteArray path_;
+    QByteArray temporary_;
+    int fd_ = -1;
+};
+
+}  // namespace validator
