@@ -264,20 +264,23 @@ void MainWindow::dropFiles(const QStringList& paths, const QPoint& point) {
     const QString lineBreak = QStringLiteral("\n");
     for (const QString& path : paths) {
         const QString extension = QFileInfo(path).suffix().toUpper();
-        const QString link = relativeLinkTo(path);
         if (hasExtension(extension, {"JPG", "JPEG", "GIF", "PNG"})) {
-            editor_->replaceSelection(editor_->selectedText() + QStringLiteral("<img alt=\"\" src=\"%1\" border=\"0\">").arg(link) +
-                                      lineBreak);
+            const QString link = relativeLinkTo(path);
+            editor_->replaceSelection(editor_->selectedText() +
+                                      QStringLiteral("<img alt=\"\" src=\"%1\" border=\"0\">").arg(link) + lineBreak);
         } else if (hasExtension(extension, {"AVI", "MOV"})) {
+            const QString link = relativeLinkTo(path);
             editor_->replaceSelection(
                 QStringLiteral("<img border=0 alt=\"\" dynsrc=\"%1\" loop=\"infinite\" start=\"fileopen\">").arg(link) +
                 lineBreak);
         } else if (hasExtension(extension, {"WAV", "MID", "WRL", "AU", "AIFF", "MP3"})) {
+            const QString link = relativeLinkTo(path);
             editor_->replaceSelection(
                 QStringLiteral("<embed src=\"%1\" height=\"60\" width=\"150\" border=\"0\" autostart=\"false\">")
                     .arg(link) +
                 lineBreak);
         } else if (browserHasFile_ && browserHasFile_()) {
+            const QString link = relativeLinkTo(path);
             const QString selected = editor_->selectedText();
             const QString open = QStringLiteral("<a href=\"%1\">").arg(link);
             if (!selected.isEmpty()) {
