@@ -227,6 +227,9 @@ TEST(CfgFile, LoadingAFileTellsMissingFromCorrupt) {
     ASSERT_TRUE(cfgtest::writeFile(dir.filePath("good.cfg"), cfgtest::format1File().bytes()));
     EXPECT_EQ(store.loadFile(dir.filePath("good.cfg")), CfgLoadStatus::Loaded);
     EXPECT_EQ(store.pathText(), dir.filePath("good.cfg"));
+    // A device that never ends is refused once past any configuration's size.
+    EXPECT_EQ(store.loadFile("/dev/zero"), CfgLoadStatus::Corrupt);
+    EXPECT_EQ(store.count(kCategoryTable), 0);
 }
 
 TEST(CfgFile, AFailedSaveChangesNeitherTheFileNorTheStore) {

@@ -109,6 +109,7 @@ TEST_F(CfgTool, FaultsEndWithAMessageAndANonZeroCode) {
          path("cut.cfg") + ": not a valid HTML Configuration file"},
         {{"compile", path("bad.txt"), path("out.cfg")}, path("bad.txt") + ":3: "},
         {{"compile", path("missing.txt"), path("out.cfg")}, path("missing.txt") + ": cannot read"},
+        {{"dump", "/dev/zero"}, "/dev/zero: not a valid HTML Configuration file: the file is too large"},
         {{"resave", path("three.cfg")}, "usage: tramellehtml-cfg"},
         {{"frobnicate"}, "usage: tramellehtml-cfg"},
     };

@@ -20,6 +20,8 @@ namespace {
 
 constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
+// A text escapes each byte in at most four characters.
+constexpr qint64 kMaxTextSize = 4 * kMaxConfigurationFileSize;
 
 int report(const QString& message) {
     std::fprintf(stderr, "tramellehtml-cfg: %s\n", message.toLocal8Bit().constData());
@@ -63,9 +65,13 @@ int dump(const QString& path) {
 }
 
 int compile(const QString& textPath, const QString& outPath) {
+    QFile file(textPath);
     QByteArray text;
-    if (!platform::readWholeFile(textPath, &text))
-        return report(QStringLiteral("%1: cannot read").arg(textPath));
+    QString readError;
+    if (!file.open(QIODevice::ReadOnly))
+        return report(QStringLiteral("%1: cannot read: %2").arg(textPath, file.errorString()));
+    if (!readLimited(file, kMaxTextSize, &text, &readError))
+        return report(QStringLiteral("%1: cannot read: %2").arg(textPath, readError));
     CfgContents contents;
     CompileError error;
     if (!compileConfiguration(text, &contents, &error)) {

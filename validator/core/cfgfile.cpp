@@ -145,6 +145,27 @@ void writeEntry(Writer& out, const TagStore& e, int version) {
 
 }  // namespace
 
+bool readLimited(QFileDevice& file, qint64 limit, QByteArray* bytes, QString* reason) {
+    constexpr qint64 kPiece = 64 * 1024;
+    for (;;) {
+        const QByteArray piece = file.read(kPiece);
+        if (piece.isEmpty())  // the end, or an error told below
+            break;
+        if (bytes->size() + piece.size() > limit) {
+            if (reason)
+                *reason = QStringLiteral("the file is too large");
+            return false;
+        }
+        bytes->append(piece);
+    }
+    if (file.error() != QFileDevice::NoError) {
+        if (reason)
+            *reason = file.errorString();
+        return false;
+    }
+    return true;
+}
+
 bool decodeConfiguration(const QByteArray& bytes, CfgContents* out, QString* reason) {
     Reader in(bytes);
     CfgContents c;

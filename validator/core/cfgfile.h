@@ -15,6 +15,7 @@
 //   the name (string record); lists 0..4 (integer-list records);
 //   version 2 only: the options (integer-list record), int32 message count, that many strings.
 #include <QByteArray>
+#include <QFileDevice>
 #include <QString>
 
 #include "validator/core/cfgstore.h"
@@ -41,6 +42,10 @@ QByteArray encodeConfiguration(const CfgContents& contents, std::array<std::int3
 
 // Files larger than this are not configuration files; refusing them keeps a stray huge file from
 // being read into memory.
-inline constexpr qint64 kMaxConfigurationFileSize = 256 * 1024 * 1024;
+inline constexpr qint64 kMaxConfigurationFileSize = 64 * 1024 * 1024;
+
+// Reads an open file to its end in pieces, giving up past limit bytes, so that a device or a huge
+// file named by mistake cannot exhaust the memory. False with a reason when too large or unreadable.
+bool readLimited(QFileDevice& file, qint64 limit, QByteArray* bytes, QString* reason);
 
 }  // namespace validator

@@ -143,22 +143,13 @@ CfgLoadStatus CfgStore::loadFile(const QString& path, QString* reason) {
             *reason = file.errorString();
         return CfgLoadStatus::CannotOpen;
     }
-    if (file.size() > kMaxConfigurationFileSize) {
-        if (reason)
-            *reason = QStringLiteral("the file is too large to be a configuration");
-        return CfgLoadStatus::Corrupt;
-    }
     QByteArray bytes;
     try {
-        bytes = file.readAll();
+        if (!readLimited(file, kMaxConfigurationFileSize, &bytes, reason))
+            return CfgLoadStatus::Corrupt;
     } catch (const std::bad_alloc&) {
         if (reason)
             *reason = QStringLiteral("out of memory");
-        return CfgLoadStatus::Corrupt;
-    }
-    if (file.error() != QFileDevice::NoError) {
-        if (reason)
-            *reason = file.errorString();
         return CfgLoadStatus::Corrupt;
     }
     return loadBytes(bytes, path, reason) ? CfgLoadStatus::Loaded : CfgLoadStatus::Corrupt;
