@@ -1,0 +1,4 @@
+# The page-properties and link wizards: their builders with GoogleTest, their dialogs and
+# commands with QtTest on the real main window and editor control.
+tramelle_gtest(wizard_markup_test ${CMAKE_CURRENT_LIST_DIR}/wizard_markup_test.cpp)
+target_link_libraries(wizard_markup_test PRIVATE tramelle_wizard_markup)
