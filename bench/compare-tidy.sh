@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# Compares tramellehtml with Debian's tidy on a corpus of real pages (Debian documentation
+# packages, built by ../shared/corpus/make-corpus.sh into corpus/, which git ignores):
+#   - one process per page over the whole corpus, for both programs, in the same run;
+#   - the largest page alone, several times, for both;
+#   - peak memory on the largest page (/usr/bin/time -v);
+#   - every results file complete (ends with ENDOFFILE=YES).
+# tramellehtml runs as the editor starts it (-h), with the shipped configuration and the default
+# options, in a registry and program folder of its own.
+# Usage: bench/compare-tidy.sh [BUILD_DIR]   (default: build; build it first)
+set -euo pipefail
+ROOT=$(cd "$(dirname "$0")/.." && pwd)
+BUILD=$(cd "${1:-$ROOT/build}" && pwd)
+VALIDATOR=$BUILD/bin/tramellehtml
+CONFIG=$BUILD/share/tramelle/home/syntaxe/tramellehtml.cfg
+CORPUS=$ROOT/corpus
+REPEAT=${REPEAT:-5}
+for need in "$VALIDATOR" "$CONFIG"; do [ -e "$need" ] || { echo "missing $need: build first" >&2; exit 1; }; done
+command -v tidy >/dev/null || { echo "tidy is missing (scripts/setup installs it)" >&2; exit 1; }
+[ -x /usr/bin/time ] || { echo "/usr/bin/time is missing (package time)" >&2; exit 1; }
+
+if [ ! -f "$CORPUS/files.txt" ]; then
+  echo "building the corpus into $CORPUS ..."
+  bash "$ROOT/../shared/corpus/make-corpus.sh" --extract "$CORPUS" >/dev/null
+fi
+
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+# The results files land beside the pages: check a copy of the corpus.
+mkdir -p "$WORK/pages" "$WORK/reg" "$WORK/home" "$WORK/run"
+(cd "$CORPUS" && tar cf - -T files.txt) | (cd "$WORK/pages" && tar xf -)
+printf '[SOFTWARE\\Vaudrel\\Tramelle\\VerificationHTML]\nDefaultConfigurationFilenameV25=%s\n' "$CONFIG" \
+  > "$WORK/reg/HKEY_CURRENT_USER.ini"
+export TRAMELLE_REGISTRY=$WORK/reg TRAMELLE_HOME=$WORK/home XDG_RUNTIME_DIR=$WORK/run QT_QPA_PLATFORM=offscreen
+chmod 700 "$WORK/run"
+
+mapfile -t PAGES < <(sed "s|^|$WORK/pages/|" "$CORPUS/files.txt")
+COUNT=${#PAGES[@]}
+BYTES=$(cat "${PAGES[@]}" | wc -c)
+LARGEST=$(ls -S "${PAGES[@]}" | head -1)
+LARGEST_BYTES=$(stat -c %s "$LARGEST")
+
+now() { date +%s.%N; }
+per_page() {  # program... ; runs it on every page, prints seconds
+  local start end
+  start=$(now)
+  for p in "${PAGES[@]}"; do "$@" "$p" >/dev/null 2>&1 || true; done
+  end=$(now)
+  echo "$end - $start" | bc -l
+}
+repeat_largest() {  # program... ; seconds per run on the largest page
+  local start end
+  "$@" "$LARGEST" >/dev/null 2>&1 || true
+  start=$(now)
+  for _ in $(seq "$REPEAT"); do "$@" "$LARGEST" >/dev/null 2>&1 || true; done
+  end=$(now)
+  echo "($end - $start) / $REPEAT" | bc -l
+}
+peak_kb() { /usr/bin/time -v "$@" "$LARGEST" 2>&1 >/dev/null | sed -n 's/.*Maximum resident set size (kbytes): //p'; }
+
+TIDY=(tidy -e -q --show-errors 1000000)
+CHECK=("$VALIDATOR" -h)
+
+echo "corpus: $COUNT pages, $(echo "$BYTES / 1000000" | bc -l | xargs printf '%.1f') MB; largest page $(echo "$LARGEST_BYTES / 1000000" | bc -l | xargs printf '%.2f') MB"
+t_tidy=$(per_page "${TIDY[@]}")
+t_check=$(per_page "${CHECK[@]}")
+complete=0
+for p in "${PAGES[@]}"; do
+  v="${p%.*}.val"; case "$p" in */*.*) ;; *) v="$p.val";; esac
+  [ -f "$v" ] && [ "$(tail -c 15 "$v")" = $'ENDOFFILE=YES\r\n' ] && complete=$((complete + 1))
+done
+l_tidy=$(repeat_largest "${TIDY[@]}")
+l_check=$(repeat_largest "${CHECK[@]}")
+m_tidy=$(peak_kb "${TIDY[@]}")
+m_check=$(peak_kb "${CHECK[@]}")
+empty=$WORK/pages/empty.htm; : > "$empty"
+e_start=$(now); for _ in $(seq 200); do "$VALIDATOR" -h "$empty" >/dev/null 2>&1 || true; done; e_end=$(now)
+
+pps() { echo "$COUNT / $1" | bc -l; }
+mbs() { echo "$LARGEST_BYTES / $1 / 1000000" | bc -l; }
+printf '\none process per page over the corpus\n'
+printf '  tidy          %8.1f pages/s  %6.1f MB/s\n' "$(pps "$t_tidy")" "$(echo "$BYTES / $t_tidy / 1000000" | bc -l)"
+printf '  tramellehtml  %8.1f pages/s  %6.1f MB/s   ratio %.2f (target >= 1)\n' "$(pps "$t_check")" \
+  "$(echo "$BYTES / $t_check / 1000000" | bc -l)" "$(echo "$t_tidy / $t_check" | bc -l)"
+printf '  complete results files: %d of %d\n' "$complete" "$COUNT"
+printf '\nlargest page (%s, %d bytes), %d runs each\n' "${LARGEST#$WORK/pages/}" "$LARGEST_BYTES" "$REPEAT"
+printf '  tidy          %8.1f MB/s   peak %7.1f MB\n' "$(mbs "$l_tidy")" "$(echo "$m_tidy / 1024" | bc -l)"
+printf '  tramellehtml  %8.1f MB/s   peak %7.1f MB   ratio %.2f (target >= 5)\n' "$(mbs "$l_check")" \
+  "$(echo "$m_check / 1024" | bc -l)" "$(echo "$l_tidy / $l_check" | bc -l)"
+printf '  peak memory limit 3 x page + 32 MB = %.1f MB\n' "$(echo "(3 * $LARGEST_BYTES / 1048576) + 32" | bc -l)"
+printf '\nempty page: %.2f ms per check (process start included)\n' "$(echo "($e_end - $e_start) / 200 * 1000" | bc -l)"

@@ -1,0 +1,232 @@
+// tramellehtml as the editor and users start it: real processes, real files, a registry folder and
+// program folder of their own, and the real local channel standing in for the editor's window.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "platform/localchannel.h"
+#include "validator/app/logentry.h"
+#include "validator/app/resultsfile.h"
+#include "validator/app/texttools.h"
+
+namespace {
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+struct RunResult {
+    int exitCode = -1;
+    QString stderrText;
+};
+
+// A validator with its own registry, program folder and runtime folder.
+class ValidatorApp : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        static int argc = 1;
+        static char name[] = "check_app_test";
+        static char* argv[] = {name, nullptr};
+        if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
+    }
+
+    void SetUp() override {
+        ASSERT_TRUE(tmp.isValid());
+        for (const char* folder : {"reg", "home", "run", "pages"}) QDir().mkpath(tmp.filePath(QString::fromLatin1(folder)));
+        // The listener of these tests lives in this process: it must use the same runtime folder.
+        qputenv("XDG_RUNTIME_DIR", tmp.filePath(QStringLiteral("run")).toUtf8());
+        setOptions({});
+    }
+
+    void setOptions(const QList<QPair<QByteArray, QByteArray>>& values) {
+        QByteArray registry = "[SOFTWARE\\Vaudrel\\Tramelle\\VerificationHTML]\n";
+        registry += "DefaultConfigurationFilenameV25=" + QByteArray(SHIPPED_CONFIGURATION) + "\n";
+        registry += "LogFilename=" + tmp.filePath(QStringLiteral("log.txt")).toUtf8() + "\n";
+        for (const auto& [name, value] : values) registry += name + "=" + value + "\n";
+        writeAll(tmp.filePath(QStringLiteral("reg/HKEY_CURRENT_USER.ini")), registry);
+    }
+
+    QString page(const QString& relative, const QByteArray& bytes) {
+        const QString path = tmp.filePath(QStringLiteral("pages/") + relative);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        writeAll(path, bytes);
+        return path;
+    }
+
+    RunResult run(const QStringList& arguments) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TRAMELLE_REGISTRY"), tmp.filePath(QStringLiteral("reg")));
+        env.insert(QStringLiteral("TRAMELLE_HOME"), tmp.filePath(QStringLiteral("home")));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), tmp.filePath(QStringLiteral("run")));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(tmp.filePath(QStringLiteral("pages")));
+        p.start(QStringLiteral(VALIDATOR), arguments);
+        EXPECT_TRUE(p.waitForFinished(60000));
+        return {p.exitCode(), QString::fromLocal8Bit(p.readAllStandardError())};
+    }
+
+    QTemporaryDir tmp;
+};
+
+const QByteArray kPage = "<html>\r\n<body>\r\n<img src=a.gif>\r\n<p align=middle>x</p>\r\n</body>\r\n</html>\r\n";
+
+TEST_F(ValidatorApp, EmptyCommandLineShowsNothingAndExitsWithOne) {
+    const RunResult r = run({});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.stderrText.isEmpty()) << r.stderrText.toStdString();
+}
+
+TEST_F(ValidatorApp, CommandLinesThatCannotBeDoneShowTheirBox) {
+    const struct {
+        QStringList arguments;
+        const char* box;
+    } cases[] = {
+        {{QStringLiteral("-x"), QStringLiteral("page.htm")}, "Verimot: Invalid Command Line: Verimot could not determine"},
+        {{QStringLiteral("page.htm")}, "Verimot: Error: There was some type of error"},
+        {{QStringLiteral("-")}, "Verimot: Error: There was some type of error"},
+        {{QStringLiteral("-h"), QStringLiteral("missing.htm")}, "Verimot: Error Opening HTML Document: There was an error "
+                                                                 "opening the HTML document \"missing.htm\""},
+        {{QStringLiteral("-1")}, "Verimot: Dialog Box Error"},
+    };
+    for (const auto& c : cases) {
+        const RunResult r = run(c.arguments);
+        EXPECT_EQ(r.exitCode, 0) << c.arguments.join(u' ').toStdString();
+        EXPECT_TRUE(r.stderrText.contains(QString::fromUtf8(c.box))) << r.stderrText.toStdString();
+    }
+}
+
+TEST_F(ValidatorApp, EditorModeChecksAPathWithSpacesAndTellsTheEditorWindow) {
+    const QString pagePath = page(QStringLiteral("mon site/page une.htm"), kPage);
+    platform::LocalChannelListener editor;
+    ASSERT_TRUE(editor.listen(QStringLiteral("TForm1")));
+    QList<QPair<quint32, QByteArray>> received;
+    QObject::connect(&editor, &platform::LocalChannelListener::messageReceived,
+                     [&](quint32 message, const QByteArray& payload) { received.append({message, payload}); });
+
+    // The editor passes the switch and the unquoted path; the path's spaces belong to it.
+    const RunResult r = run({QStringLiteral("-e,TForm1,80,"), pagePath});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_TRUE(r.stderrText.isEmpty()) << r.stderrText.toStdString();
+    QElapsedTimer waited;
+    waited.start();
+    while (received.isEmpty() && waited.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+
+    const QString resultsPath = tmp.filePath(QStringLiteral("pages/mon site/page une.val"));
+    ASSERT_EQ(received.size(), 1);
+    EXPECT_EQ(received[0].first, 1104u);
+    EXPECT_EQ(received[0].second, resultsPath.toUtf8());
+    const QByteArray results = readAll(resultsPath);
+    EXPECT_TRUE(results.startsWith("VALIDATOR=Verimot\r\nVERSION=2.55\r\nFILENAME=" + pagePath.toUtf8() + "\r\n"));
+    EXPECT_TRUE(results.endsWith("ENDOFFILE=YES\r\n"));
+}
+
+TEST_F(ValidatorApp, WithoutTheEditorWindowTheResultsAreCompleteAndTheBoxSaysSo) {
+    page(QStringLiteral("page.htm"), kPage);
+    const RunResult r = run({QStringLiteral("-h"), QStringLiteral("page.htm")});
+    EXPECT_TRUE(r.stderrText.startsWith(QStringLiteral(
+        "Verimot: Could Not Send Message to Window: An error occurred attempting to notify the TForm1 Window")))
+        << r.stderrText.toStdString();
+    EXPECT_TRUE(readAll(tmp.filePath(QStringLiteral("pages/page.val"))).endsWith("ENDOFFILE=YES\r\n"));
+}
+
+TEST_F(ValidatorApp, ResultsFileTakesTheExtensionSetting) {
+    setOptions({{"VALExtension", "res"}});
+    page(QStringLiteral("dossier.v2/page"), kPage);
+    page(QStringLiteral("autre.htm"), kPage);
+    run({QStringLiteral("-h"), QStringLiteral("dossier.v2/page")});
+    run({QStringLiteral("-H"), QStringLiteral("autre.htm")});
+    EXPECT_TRUE(QFile::exists(tmp.filePath(QStringLiteral("pages/dossier.v2/page.res"))));
+    EXPECT_TRUE(QFile::exists(tmp.filePath(QStringLiteral("pages/autre.res"))));
+    EXPECT_EQ(validator::resultsPathFor(QStringLiteral("a.b/page"), QStringLiteral("val")), QStringLiteral("a.b/page.val"));
+    EXPECT_EQ(validator::resultsPathFor(QStringLiteral("C:\\a.b\\page"), QStringLiteral("val")),
+              QStringLiteral("C:\\a.b\\page.val"));
+    EXPECT_EQ(validator::resultsPathFor(QStringLiteral("x/page.old.htm"), QStringLiteral("val")),
+              QStringLiteral("x/page.old.val"));
+}
+
+TEST_F(ValidatorApp, LogEntryRecordsTheCheckWithItsPageLinesAndWrappedFindings) {
+    setOptions({{"EnableLogging", "1"}, {"LogErrors", "1"}, {"LogWarnings", "1"}, {"LineLength", "30"}});
+    page(QStringLiteral("page.htm"), kPage);
+    run({QStringLiteral("-h"), QStringLiteral("page.htm")});
+    run({QStringLiteral("-h"), QStringLiteral("page.htm")});
+    const QByteArray log = readAll(tmp.filePath(QStringLiteral("log.txt")));
+    // Two entries, appended, with CR LF line ends.
+    EXPECT_EQ(log.count("\r\n--------------------------------------------------\r\n\r\n"), 2);
+    EXPECT_FALSE(log.contains("\n\n")) << "a bare LF slipped in";
+    const QByteArray entry = log.mid(log.lastIndexOf("-----\r\n"));
+    const QByteArray bytesLine = "   Bytes: " + QByteArray::number(kPage.size()) + "\r\n";
+    for (const char* expected : {"*** This document contains errors and/or warnings. ***\r\n\r\n",
+                                 "Document: page.htm\r\n", bytesLine.constData(), "  Errors: 1\r\n", "Warnings: 1\r\n",
+                                 "\r\n   3: <img src=a.gif>\r\n\r\nWarning number 1 for the tag\r\nbeginning in line 3:\r\n",
+                                 "\r\n   4: <p align=middle>x</p>\r\n\r\nError number 1 for the tag\r\nbeginning in line 4:\r\nThe attribute \"align\" has an\r\ninvalid attribute value\r\n"})
+        EXPECT_TRUE(entry.contains(expected)) << expected << "\n--- in ---\n" << entry.toStdString();
+    EXPECT_TRUE(entry.contains("Val Date: ") && entry.contains("Doc Time: ") && entry.contains("  Output: "));
+}
+
+TEST(LogWrapping, CutsAtTheLastBlankOrHard) {
+    const struct {
+        const char* text;
+        int width;
+        const char* wrapped;
+    } cases[] = {
+        {"short", 10, "short\n"},
+        {"aaaa bbbb cccc", 9, "aaaa bbbb\ncccc\n"},   // the blank exactly at column 9 counts
+        {"aaaa bbbbb cccc", 9, "aaaa\nbbbbb\ncccc\n"},
+        {"abcdefghijkl", 5, "abcde\nfghij\nkl\n"},     // no blank: cut hard
+        {"", 5, "\n"},
+    };
+    for (const auto& c : cases) {
+        std::string out;
+        validator::appendWrapped(out, c.text, c.width);
+        EXPECT_EQ(out, c.wrapped) << c.text;
+    }
+}
+
+TEST_F(ValidatorApp, TextToolsRewriteTheFileAndKeepABakFileWhenAsked) {
+    const QByteArray original = "<HTML>\r\n<P ALIGN=\"Left\" Class=Big>Some TEXT</P><!-- <B> -->\r\n</HTML>\r\n";
+    const QString path = page(QStringLiteral("outil.htm"), original);
+    run({QStringLiteral("-L"), QStringLiteral("outil.htm")});
+    EXPECT_EQ(readAll(path), "<html>\r\n<p align=\"Left\" class=Big>Some TEXT</p><!-- <B> -->\r\n</html>\r\n");
+    EXPECT_EQ(readAll(tmp.filePath(QStringLiteral("pages/outil.bak"))), original);
+
+    setOptions({{"CreateBAKFiles", "0"}, {"ConvertToFileType", "2"}});
+    run({QStringLiteral("-c"), QStringLiteral("outil.htm")});
+    EXPECT_EQ(readAll(path), "<html>\n<p align=\"Left\" class=Big>Some TEXT</p><!-- <B> -->\n</html>\n");
+    EXPECT_FALSE(QFile::exists(tmp.filePath(QStringLiteral("pages/outil.bak"))));
+
+    run({QStringLiteral("-S"), QStringLiteral("outil.htm")});
+    EXPECT_EQ(readAll(path), "\r\nSome TEXT\r\n\r\n");  // FileType 0: CR LF
+
+    page(QStringLiteral("modele.htm"), "Fait le %DATE% a %TIME%.");
+    setOptions({{"DefaultDateFormat", "yyyy'-'MM'-'dd"}, {"DefaultTimeFormat", "HH'h'"}});
+    run({QStringLiteral("-T"), QStringLiteral("modele.htm")});
+    const QByteArray filled = readAll(tmp.filePath(QStringLiteral("pages/modele.htm")));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Fait le \\d{4}-\\d\\d-\\d\\d a \\d\\dh\\.$"))
+                    .match(QString::fromLatin1(filled))
+                    .hasMatch())
+        << filled.toStdString();
+}
+
+TEST(TextTools, DatePicturesFollowTheWindowsForms) {
+    const QDateTime when(QDate(2024, 3, 5), QTime(14, 7, 9));
+    EXPECT_EQ(validator::formatWindowsPicture(when, QStringLiteral("d/M/yy dd.MM.yyyy")), QStringLiteral("5/3/24 05.03.2024"));
+    EXPECT_EQ(validator::formatWindowsPicture(when, QStringLiteral("hh':'mm':'ss tt H")), QStringLiteral("02:07:09 PM 14"));
+    EXPECT_EQ(validator::backupPathFor(QStringLiteral("a.b/page")), QStringLiteral("a.b/page.bak"));
+}
+
+}  // namespace
