@@ -1,10 +1,13 @@
 // tramelle: the editor. A splash window stays up while the main window is built.
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTimer>
 
 #include "platform/messagebox.h"
 #include "platform/paths.h"
+#include "preview/preview.h"
 #include "shell/mainwindow.h"
 #include "shell/startup.h"
 
@@ -20,6 +23,7 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
 
     shell::MainWindow window(QApplication::arguments().mid(1));
+    preview::install(window);
     window.setWindowState(Qt::WindowMaximized);
     delete splash;
     window.show();
@@ -27,8 +31,15 @@ int main(int argc, char** argv) {
     const QString dialog = qEnvironmentVariable("TRAMELLE_SCREENSHOT_DIALOG");
     if (!dialog.isEmpty()) {
         QTimer::singleShot(1500, &window, [&window, dialog] {
-            window.command(dialog == QLatin1String("remplacer") ? QStringLiteral("editReplace")
-                                                                : QStringLiteral("editFind"))
+            if (dialog == QLatin1String("menu")) {
+                QMenu* page = window.menu(shell::MenuId::Page);
+                page->popup(window.menuBar()->mapToGlobal(
+                    window.menuBar()->actionGeometry(page->menuAction()).bottomLeft()));
+                return;
+            }
+            window
+                .command(dialog == QLatin1String("remplacer") ? QStringLiteral("editReplace")
+                                                              : QStringLiteral("editFind"))
                 ->trigger();
         });
     }

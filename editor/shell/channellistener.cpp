@@ -1,10 +1,10 @@
 #include "channellistener.h"
 
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <unistd.h>
 
 namespace shell {
 
@@ -34,10 +34,12 @@ bool someoneListens(const QString& path) {
 ChannelListener::ChannelListener(const QString& name, QObject* parent)
     : QObject(parent), server_(new QLocalServer(this)) {
     const QString path = channelPath(name);
-    if (someoneListens(path)) return;
+    if (someoneListens(path))
+        return;
     QLocalServer::removeServer(path);  // a socket left by a window that died
     server_->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server_->listen(path)) return;
+    if (!server_->listen(path))
+        return;
     connect(server_, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* socket = server_->nextPendingConnection()) {
             connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
@@ -49,6 +51,8 @@ ChannelListener::ChannelListener(const QString& name, QObject* parent)
     });
 }
 
-bool ChannelListener::listening() const { return server_->isListening(); }
+bool ChannelListener::listening() const {
+    return server_->isListening();
+}
 
 }  // namespace shell

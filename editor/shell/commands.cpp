@@ -87,8 +87,8 @@ const std::vector<CommandSpec>& commandTable() {
         {"toolsToEntities", MenuId::Tools, "&Conversion des caractères accentués", "F2", R::Document, false,
          true},
         {"toolsFromEntities", MenuId::Tools, "&Retour vers caractères accentués", "Ctrl+F2", R::Document},
-        {"toolsTextToList", MenuId::Tools, "&Transformer le texte sélectionné en liste", "", R::Document, false,
-         true},
+        {"toolsTextToList", MenuId::Tools, "&Transformer le texte sélectionné en liste", "", R::Document,
+         false, true},
         {"toolsColours", MenuId::Tools, "Couleurs R&GB en hexadécimal...", "Ctrl+G", R::Document},
         {"toolsHierarchicalReference", MenuId::Tools, "Référence HTML 4.0 hiérarchique...", "Ctrl+U",
          R::Document, false, true},
@@ -114,7 +114,8 @@ const std::vector<CommandSpec>& commandTable() {
 
 const CommandSpec* findCommand(const QString& objectName) {
     for (const CommandSpec& c : commandTable())
-        if (objectName == QLatin1String(c.objectName)) return &c;
+        if (objectName == QLatin1String(c.objectName))
+            return &c;
     return nullptr;
 }
 
@@ -123,8 +124,8 @@ const std::vector<ButtonSpec>& buttonTable() {
         {BarId::Top, "buttonNewPage", "fileNewPage", "Créer une nouvelle page", "nouveau.png", false, true},
         {BarId::Top, "buttonOpen", "fileOpen", "Ouvrir une page existante", "ouvrir.png", false, true},
         {BarId::Top, "buttonSave", "fileSave", "Enregistrer la page courante", "enregistrer.png", true, true},
-        {BarId::Top, "buttonOptions", "optionsPreferences", "Options d'environnement...", "options.png", false,
-         true},
+        {BarId::Top, "buttonOptions", "optionsPreferences", "Options d'environnement...", "options.png",
+         false, true},
         // The help button's hint speaks of the about box, but it opens the help contents.
         {BarId::Top, "buttonHelp", "helpContents", "A propos de Tramelle...", "aide.png", false, true},
         {BarId::Top, "buttonUndo", "editUndo", "Annuler", "annuler.png", true, true},
@@ -143,7 +144,8 @@ const std::vector<ButtonSpec>& buttonTable() {
         {BarId::LeftTags, "buttonImage", "pageImage", "Insérer une image", "image.png", true, false},
         {BarId::LeftTags, "buttonTextAttributes", "pageTextAttributes",
          "modifier les propriétés du texte sélectionné", "texte.png", true, false},
-        {BarId::LeftTags, "buttonRule", "pageRule", "inserer une barre horizontale", "barre.png", true, false},
+        {BarId::LeftTags, "buttonRule", "pageRule", "inserer une barre horizontale", "barre.png", true,
+         false},
         {BarId::LeftTags, "buttonCenter", "pageCenter", "Centrer", "centrer.png", true, false},
         {BarId::LeftTags, "buttonList", "pageList", "Créer une liste", "liste.png", true, false},
         {BarId::LeftTags, "buttonSpecialCharacters", "pageSpecialCharacters", "Insérer un caractère spécial",
@@ -152,20 +154,22 @@ const std::vector<ButtonSpec>& buttonTable() {
         {BarId::LeftTags, "buttonQuickPreview", "toolsExternalPreview",
          "Aperçu rapide de la page (navigateur externe)", "apercu.png", true, false},
 
-        {BarId::RightTags, "buttonInternalLink", "pageInternalLink", "Lien interne", "ancre.png", true, false},
-        {BarId::RightTags, "buttonMedia", "pageMedia", "Insérer un composant multimedia", "multimedia.png", true,
+        {BarId::RightTags, "buttonInternalLink", "pageInternalLink", "Lien interne", "ancre.png", true,
          false},
+        {BarId::RightTags, "buttonMedia", "pageMedia", "Insérer un composant multimedia", "multimedia.png",
+         true, false},
         {BarId::RightTags, "buttonGradientText", "pageGradientText", "Créer un texte en dégradé de couleurs",
          "degrade.png", true, false},
         {BarId::RightTags, "buttonTable", "pageTable", "Tableaux", "tableau.png", true, false},
         {BarId::RightTags, "buttonFrames", "pageFrames", "Création de cadres", "cadres.png", true, false},
-        {BarId::RightTags, "buttonForms", "pageForms", "Création de formulaire", "formulaire.png", true, false},
+        {BarId::RightTags, "buttonForms", "pageForms", "Création de formulaire", "formulaire.png", true,
+         false},
         {BarId::RightTags, "buttonImageMap", "pageImageMap", "Créer une image réactive", "reactive.png", true,
          false},
-        {BarId::RightTags, "buttonStylesheet", "pageStylesheet", "Créer une feuille de style", "style.png", true,
-         false},
-        {BarId::RightTags, "buttonJavaEffects", "pageJavaEffects", "Créer un effet spécial de texte (JAVA)...",
-         "java.png", true, false},
+        {BarId::RightTags, "buttonStylesheet", "pageStylesheet", "Créer une feuille de style", "style.png",
+         true, false},
+        {BarId::RightTags, "buttonJavaEffects", "pageJavaEffects",
+         "Créer un effet spécial de texte (JAVA)...", "java.png", true, false},
         {BarId::RightTags, "buttonJavascript", "pageJavascript", "Insérer un composant javascript",
          "javascript.png", true, false},
         {BarId::RightTags, "buttonCustomTags", "pageCustomTags",

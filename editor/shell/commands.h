@@ -11,11 +11,11 @@ namespace shell {
 // When a command may run, besides having a handler.
 enum class EnableRule {
     Always,
-    Document,    // an open document
-    Selection,   // an open document with a non-empty selection
-    CanUndo,     // the active document can undo
-    CanRedo,     // the active document can redo
-    FindNext,    // a search was made (the entry is disabled at start and after a failed repeat)
+    Document,   // an open document
+    Selection,  // an open document with a non-empty selection
+    CanUndo,    // the active document can undo
+    CanRedo,    // the active document can redo
+    FindNext,   // a search was made (the entry is disabled at start and after a failed repeat)
 };
 
 // The menus, each enabled or not as a whole.
@@ -51,9 +51,9 @@ struct ButtonSpec {
     const char* objectName;
     const char* command;  // object name of the command it runs
     const char* hint;
-    const char* icon;        // file under the resources' "icones/"
-    bool needsDocument;      // disabled while no document is open
-    bool hiddenInSiteMode;   // the top bar's page buttons make way for the site buttons
+    const char* icon;       // file under the resources' "icones/"
+    bool needsDocument;     // disabled while no document is open
+    bool hiddenInSiteMode;  // the top bar's page buttons make way for the site buttons
 };
 const std::vector<ButtonSpec>& buttonTable();
 

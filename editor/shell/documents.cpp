@@ -43,7 +43,8 @@ public:
             painter.drawText(top, Qt::AlignLeft | Qt::AlignTop, fileName_);
             painter.drawText(top, Qt::AlignRight | Qt::AlignTop, date);
             const QRect bottom(area.left(), area.bottom() - band, area.width(), band);
-            painter.drawText(bottom, Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("Page %1").arg(pageNumber));
+            painter.drawText(bottom, Qt::AlignHCenter | Qt::AlignBottom,
+                             QStringLiteral("Page %1").arg(pageNumber));
         }
         area.adjust(0, band, 0, -band);
     }
@@ -52,25 +53,31 @@ private:
     QString fileName_;
 };
 
-bool hasFolder(const QString& path) { return path != kUntitled && path.contains(u'/'); }
+bool hasFolder(const QString& path) {
+    return path != kUntitled && path.contains(u'/');
+}
 
 }  // namespace
 
-EditingFile* MainWindow::activeDocument() const { return documentAt(active_); }
+EditingFile* MainWindow::activeDocument() const {
+    return documentAt(active_);
+}
 
 EditingFile* MainWindow::documentAt(int index) const {
     return index >= 0 && index < int(files_.size()) ? files_[size_t(index)].get() : nullptr;
 }
 
 bool MainWindow::isChanged(const EditingFile* file) const {
-    if (!file) return false;
+    if (!file)
+        return false;
     if (file == activeDocument())
         return editor_->isUndoAvailable();
     return file->changed;
 }
 
 void MainWindow::deactivate(EditingFile* file) {
-    if (!file) return;
+    if (!file)
+        return;
     file->anchor = editor_->anchorOffset();
     file->caret = editor_->caretOffset();
     file->document = editor_->document();
@@ -80,7 +87,8 @@ void MainWindow::deactivate(EditingFile* file) {
 }
 
 void MainWindow::activate(EditingFile* file) {
-    if (!file) return;
+    if (!file)
+        return;
     editor_->setUpdatesEnabled(false);
     editor_->setDocument(file->document);
     editor_->prepareDocument();
@@ -93,8 +101,10 @@ void MainWindow::activate(EditingFile* file) {
 
 void MainWindow::onDocumentTabChanged(int index) {
     // Programmatic changes block the strip's signals and manage activation themselves.
-    if (index == active_) return;
-    if (editor_->isVisible()) deactivate(activeDocument());
+    if (index == active_)
+        return;
+    if (editor_->isVisible())
+        deactivate(activeDocument());
     active_ = index;
     activate(activeDocument());
 }
@@ -121,13 +131,15 @@ void MainWindow::addDocument(const QString& path, const QString& tabName) {
     }
     active_ = int(files_.size()) - 1;
     activate(added);
-    if (path != kUntitled) loadInto(added);
+    if (path != kUntitled)
+        loadInto(added);
 }
 
 void MainWindow::loadInto(EditingFile* file) {
     QByteArray bytes;
     if (!platform::readWholeFile(file->path, &bytes)) {
-        platform::error(kCaption, QStringLiteral("Impossible d'ouvrir le fichier \"%1\".").arg(file->path), this);
+        platform::error(kCaption, QStringLiteral("Impossible d'ouvrir le fichier \"%1\".").arg(file->path),
+                        this);
         return;
     }
     const DecodedPage page = decodePage(bytes);
@@ -136,14 +148,18 @@ void MainWindow::loadInto(EditingFile* file) {
     lastLoadedName_ = fileNamePart(file->path);
 }
 
-void MainWindow::openFile(const QString& path) { openFile(path, siteRelativePath(path, settings_.siteFolder())); }
+void MainWindow::openFile(const QString& path) {
+    openFile(path, siteRelativePath(path, settings_.siteFolder()));
+}
 
 void MainWindow::openFile(const QString& path, const QString& tabName) {
-    if (!QFileInfo(path).isFile()) return;
+    if (!QFileInfo(path).isFile())
+        return;
     const WaitCursor wait;
     backToPageView();
     for (int i = int(files_.size()) - 1; i >= 0; --i) {
-        if (files_[size_t(i)]->path != path) continue;
+        if (files_[size_t(i)]->path != path)
+            continue;
         if (i != active_) {
             deactivate(activeDocument());
             const QSignalBlocker block(documentTabs_);
@@ -153,7 +169,8 @@ void MainWindow::openFile(const QString& path, const QString& tabName) {
         }
         return;
     }
-    if (settings_.writable()) recent_.record(path);
+    if (settings_.writable())
+        recent_.record(path);
     enableDocumentCommands();
     documentTabs_->show();
     addDocument(path, tabName.toLower());
@@ -164,7 +181,8 @@ void MainWindow::openFile(const QString& path, const QString& tabName) {
 
 void MainWindow::rememberFolder(const QString& path) {
     const QString folder = QFileInfo(path).absolutePath();
-    if (settings_.writable()) settings_.write(keys::kLastFolder, folder);
+    if (settings_.writable())
+        settings_.write(keys::kLastFolder, folder);
 }
 
 void MainWindow::markUnchanged() {
@@ -177,8 +195,9 @@ bool MainWindow::writePage(EditingFile* file, const QString& path) {
     const QByteArray bytes = encodePage(editor_->wholeText(), &format);
     QString why;
     if (!platform::writeFileAtomically(path, bytes, &why)) {
-        platform::error(kCaption, QStringLiteral("Erreur d'entrée/sortie : impossible d'écrire \"%1\".\n%2").arg(path, why),
-                        this);
+        platform::error(
+            kCaption,
+            QStringLiteral("Erreur d'entrée/sortie : impossible d'écrire \"%1\".\n%2").arg(path, why), this);
         return false;
     }
     file->format = format;
@@ -188,17 +207,21 @@ bool MainWindow::writePage(EditingFile* file, const QString& path) {
 bool MainWindow::saveAs() {
     backToPageView();
     EditingFile* file = activeDocument();
-    if (!file) return false;
+    if (!file)
+        return false;
     const QString chosen = askSaveFile(
-        this, {QStringLiteral("Enregistrer sous"), lastSaveFolder_,
-               QStringLiteral("Pages HTML (*.htm;*.html)|*.htm;*.html|Pages HTML (*.xml)|*.xml|Pages HTML "
-                              "(*.sgml)|*.sgml|Pages HTML (*.shtml)|*.shtml|Texte seulement (*.txt)|*.txt|Tous "
-                              "(*.*)|*"),
-               QStringLiteral("htm")});
-    if (chosen.isEmpty()) return false;
+        this,
+        {QStringLiteral("Enregistrer sous"), lastSaveFolder_,
+         QStringLiteral("Pages HTML (*.htm;*.html)|*.htm;*.html|Pages HTML (*.xml)|*.xml|Pages HTML "
+                        "(*.sgml)|*.sgml|Pages HTML (*.shtml)|*.shtml|Texte seulement (*.txt)|*.txt|Tous "
+                        "(*.*)|*"),
+         QStringLiteral("htm")});
+    if (chosen.isEmpty())
+        return false;
     const QString path = QFileInfo(chosen).absoluteFilePath();
     lastSaveFolder_ = QFileInfo(path).absolutePath();
-    if (!writePage(file, path)) return false;
+    if (!writePage(file, path))
+        return false;
     rememberFolder(path);
     file->path = path;
     file->tabName = siteRelativePath(path, settings_.siteFolder());
@@ -211,51 +234,63 @@ bool MainWindow::saveAs() {
 bool MainWindow::save() {
     backToPageView();
     EditingFile* file = activeDocument();
-    if (!file) return false;
-    if (file->path == kUntitled) return saveAs();
+    if (!file)
+        return false;
+    if (file->path == kUntitled)
+        return saveAs();
     if (!QFileInfo::exists(file->path)) {
-        platform::error(kCaption,
-                        QStringLiteral("Erreur : échec de la sauvegarde rapide !\nLe fichier \"%1\" n'existe plus. "
-                                       "Utilisez « Enregistrer sous... » ; si le problème persiste, merci de le "
-                                       "signaler au support technique de Tramelle.")
-                            .arg(file->path),
-                        this);
+        platform::error(
+            kCaption,
+            QStringLiteral("Erreur : échec de la sauvegarde rapide !\nLe fichier \"%1\" n'existe plus. "
+                           "Utilisez « Enregistrer sous... » ; si le problème persiste, merci de le "
+                           "signaler au support technique de Tramelle.")
+                .arg(file->path),
+            this);
         return false;
     }
-    if (!writePage(file, file->path)) return false;
+    if (!writePage(file, file->path))
+        return false;
     markUnchanged();
     return true;
 }
 
 void MainWindow::removeTemporaryFileNextTo(const EditingFile* file) {
-    if (!hasFolder(file->path)) return;
+    if (!hasFolder(file->path))
+        return;
     const QString temporary = folderPart(file->path) + kTemporaryPageName;
-    if (QFileInfo::exists(temporary)) QFile::remove(temporary);
+    if (QFileInfo::exists(temporary))
+        QFile::remove(temporary);
 }
 
 void MainWindow::removeDocument(int index) {
     const QSignalBlocker block(documentTabs_);
     files_.erase(files_.begin() + index);
     documentTabs_->removeTab(index);
-    if (index < active_) --active_;
-    else if (index == active_) active_ = -1;
+    if (index < active_)
+        --active_;
+    else if (index == active_)
+        active_ = -1;
 }
 
 void MainWindow::closeDocument() {
-    if (closing_) return;
+    if (closing_)
+        return;
     closing_ = true;
     const auto done = qScopeGuard([this] { closing_ = false; });
     backToPageView();
     EditingFile* file = activeDocument();
-    if (!file) return;
+    if (!file)
+        return;
     if (isChanged(file)) {
         const auto answer =
             platform::showBox(platform::BoxKind::Confirmation, kCaption,
                               QStringLiteral("Enregistrer les changements de \"%1\" ?").arg(file->tabName),
                               platform::BoxButtons::YesNoCancel, this);
-        if (answer == platform::BoxAnswer::Cancel) return;
+        if (answer == platform::BoxAnswer::Cancel)
+            return;
         // A page whose save was cancelled or failed stays open rather than being lost.
-        if (answer == platform::BoxAnswer::Yes && !save()) return;
+        if (answer == platform::BoxAnswer::Yes && !save())
+            return;
     }
     removeTemporaryFileNextTo(file);
     const int index = active_;
@@ -296,10 +331,10 @@ bool MainWindow::closeAll() {
             }
             active_ = 0;
             activate(file);
-            const auto answer =
-                platform::showBox(platform::BoxKind::Confirmation, kCaption,
-                                  QStringLiteral("Enregistrer les changements de \"%1\" ?").arg(file->path.toLower()),
-                                  platform::BoxButtons::YesNoCancel, this);
+            const auto answer = platform::showBox(
+                platform::BoxKind::Confirmation, kCaption,
+                QStringLiteral("Enregistrer les changements de \"%1\" ?").arg(file->path.toLower()),
+                platform::BoxButtons::YesNoCancel, this);
             // A cancelled or failed save stops closing, so that no changed page is lost.
             if (answer == platform::BoxAnswer::Cancel || (answer == platform::BoxAnswer::Yes && !save())) {
                 cancelled = true;
@@ -326,9 +361,11 @@ bool MainWindow::closeAll() {
 
 void MainWindow::print() {
     backToPageView();
-    if (!activeDocument()) return;
+    if (!activeDocument())
+        return;
     PagePrinter printer(lastLoadedName_.isEmpty() ? activeDocument()->tabName : lastLoadedName_);
-    if (!askPrint(this, &printer)) return;
+    if (!askPrint(this, &printer))
+        return;
     printer.setDocName(lastLoadedName_);
     printer.setWrapMode(QsciScintilla::WrapWord);
     // Line numbers are printed from a margin shown for the print only.
@@ -346,15 +383,19 @@ QString MainWindow::writeTemporaryPageFile(const QString& text) {
     if (file && file->tabName != kUntitled && settings_.writable())
         settings_.write(keys::kLastFolder, QFileInfo(file->path).absolutePath());
     QString folder = settings_.read(keys::kLastFolder);
-    if (folder.isEmpty()) folder = platform::programFolder();
-    if (!folder.endsWith(u'/')) folder += u'/';
+    if (folder.isEmpty())
+        folder = platform::programFolder();
+    if (!folder.endsWith(u'/'))
+        folder += u'/';
     temporaryPagePath_ = folder + kTemporaryPageName;
-    if (QFileInfo::exists(temporaryPagePath_)) QFile::remove(temporaryPagePath_);
+    if (QFileInfo::exists(temporaryPagePath_))
+        QFile::remove(temporaryPagePath_);
     PageFormat format = file ? file->format : newPageFormat();
     platform::writeFileAtomically(temporaryPagePath_, encodePage(text, &format));
     if (!QFileInfo::exists(temporaryPagePath_))
-        platform::error(kCaption, QStringLiteral("Une erreur s'est produite durant la création du fichier temporaire..."),
-                        this);
+        platform::error(
+            kCaption, QStringLiteral("Une erreur s'est produite durant la création du fichier temporaire..."),
+            this);
     return temporaryPagePath_;
 }
 

@@ -22,7 +22,8 @@ const QString kNotFound = QStringLiteral("La chaine spécifiée n'a pas été tr
 
 bool hasExtension(const QString& upperExtension, std::initializer_list<const char*> list) {
     for (const char* e : list)
-        if (upperExtension == QLatin1String(e)) return true;
+        if (upperExtension == QLatin1String(e))
+            return true;
     return false;
 }
 
@@ -89,7 +90,8 @@ void MainWindow::buildContextMenu() {
     const auto linked = [this](const QString& text, const char* commandName, const char* objectName) {
         const QString name = QString::fromLatin1(commandName);
         QAction* action = contextMenu_->addAction(text, this, [this, name] {
-            if (auto handler = handlers_.value(name)) handler();
+            if (auto handler = handlers_.value(name))
+                handler();
         });
         action->setObjectName(QString::fromLatin1(objectName));
         action->setProperty("command", name);
@@ -128,7 +130,8 @@ void MainWindow::buildContextMenu() {
         contextCopy_->setEnabled(selection);
         for (QAction* action : contextMenu_->actions()) {
             const QString name = action->property("command").toString();
-            if (!name.isEmpty()) action->setEnabled(handlers_.contains(name));
+            if (!name.isEmpty())
+                action->setEnabled(handlers_.contains(name));
         }
     });
     editor_->setContextMenu(contextMenu_);
@@ -140,8 +143,10 @@ void MainWindow::buildContextMenu() {
 void MainWindow::find() {
     backToPageView();
     SearchDialog dialog(SearchDialog::Kind::Find, this);
-    if (dialog.exec() != QDialog::Accepted || dialog.action() != SearchDialog::Find) return;
-    if (dialog.wholeScope()) editor_->setCaretOffset(0);
+    if (dialog.exec() != QDialog::Accepted || dialog.action() != SearchDialog::Find)
+        return;
+    if (dialog.wholeScope())
+        editor_->setCaretOffset(0);
     const auto found = editor_->search(dialog.searchText(), dialog.options());
     if (!found) {
         platform::information(kCaption, kNotFound, this);
@@ -164,10 +169,12 @@ void MainWindow::findNext() {
 void MainWindow::replace() {
     backToPageView();
     SearchDialog dialog(SearchDialog::Kind::Replace, this);
-    if (dialog.exec() != QDialog::Accepted || dialog.action() == SearchDialog::Closed) return;
+    if (dialog.exec() != QDialog::Accepted || dialog.action() == SearchDialog::Closed)
+        return;
     findNextEnabled_ = true;
     refreshCommands();
-    if (dialog.wholeScope()) editor_->setCaretOffset(0);
+    if (dialog.wholeScope())
+        editor_->setCaretOffset(0);
     if (dialog.action() == SearchDialog::Find)
         replaceOneByOne(dialog.searchText(), dialog.replacement(), dialog.options());
     else
@@ -187,11 +194,13 @@ void MainWindow::replaceOneByOne(const QString& searched, const QString& replace
         const auto answer = platform::showBox(platform::BoxKind::Information, kCaption,
                                               QStringLiteral("Remplacer cette occurence ?"),
                                               platform::BoxButtons::YesNoCancel, this);
-        if (answer != platform::BoxAnswer::Yes) break;
+        if (answer != platform::BoxAnswer::Yes)
+            break;
         editor_->replaceSelection(replacement);
         // The next search starts after the text just inserted (one further for an empty match).
         if (length == 0) {
-            if (editor_->caretOffset() >= editor_->offsetFromPosition(editor_->length())) break;
+            if (editor_->caretOffset() >= editor_->offsetFromPosition(editor_->length()))
+                break;
             editor_->setCaretOffset(editor_->caretOffset() + 1);
         }
         found = editor_->search(searched, options);
@@ -200,9 +209,10 @@ void MainWindow::replaceOneByOne(const QString& searched, const QString& replace
 
 void MainWindow::replaceAll(const QString& searched, const QString& replacement, int options) {
     const QString question =
-        QStringLiteral("Voulez vous remplacer toutes les occurences de \"%1\" par \"%2\" ?").arg(searched, replacement);
-    if (platform::showBox(platform::BoxKind::Information, kCaption, question, platform::BoxButtons::YesNoCancel,
-                          this) != platform::BoxAnswer::Yes)
+        QStringLiteral("Voulez vous remplacer toutes les occurences de \"%1\" par \"%2\" ?")
+            .arg(searched, replacement);
+    if (platform::showBox(platform::BoxKind::Information, kCaption, question,
+                          platform::BoxButtons::YesNoCancel, this) != platform::BoxAnswer::Yes)
         return;
     editor_->replaceAll(searched, replacement, options);
 }
@@ -219,12 +229,14 @@ void MainWindow::goToLine() {
     dialog.setTextValue(QString());
     dialog.setOkButtonText(QStringLiteral("OK"));
     dialog.setCancelButtonText(QStringLiteral("Annuler"));
-    if (dialog.exec() != QDialog::Accepted) return;
+    if (dialog.exec() != QDialog::Accepted)
+        return;
     const QString typed = dialog.textValue();
     bool ok = false;
     const int line = typed.trimmed().toInt(&ok);
     if (!ok) {
-        platform::error(kCaption, QStringLiteral("'%1' n'est pas une valeur entière correcte.").arg(typed), this);
+        platform::error(kCaption, QStringLiteral("'%1' n'est pas une valeur entière correcte.").arg(typed),
+                        this);
         return;
     }
     editor_->setFocus();
@@ -236,28 +248,33 @@ void MainWindow::goToLine() {
 
 QString MainWindow::relativeLinkTo(const QString& filePath) {
     EditingFile* file = activeDocument();
-    if (!file) return fileNamePart(filePath);
+    if (!file)
+        return fileNamePart(filePath);
     if (file->tabName == kUntitled &&
-        platform::showBox(platform::BoxKind::Information, kCaption,
-                          QStringLiteral("Il est recommandé d'enregistrer votre page HTML en cours d'édition avant "
-                                         "de procéder à l'insertion de fichiers attachés, pour que les liens "
-                                         "relatifs puissent être corrects. Voulez-vous enregistrer votre page "
-                                         "maintenant ?"),
-                          platform::BoxButtons::YesNo, this) == platform::BoxAnswer::Yes)
+        platform::showBox(
+            platform::BoxKind::Information, kCaption,
+            QStringLiteral("Il est recommandé d'enregistrer votre page HTML en cours d'édition avant "
+                           "de procéder à l'insertion de fichiers attachés, pour que les liens "
+                           "relatifs puissent être corrects. Voulez-vous enregistrer votre page "
+                           "maintenant ?"),
+            platform::BoxButtons::YesNo, this) == platform::BoxAnswer::Yes)
         saveAs();
     return relativeLink(filePath, activeDocument()->path);
 }
 
 void MainWindow::dropFiles(const QStringList& paths, const QPoint& point) {
     editor_->setFocus();
-    if (!activeDocument()) return;
+    if (!activeDocument())
+        return;
     if (settings_.readBool(keys::kDragFollowsMouse)) {
         const int caret = editor_->caretOffset();
-        if (caret < 1 || caret > editor_->offsetFromPosition(editor_->length())) return;
+        if (caret < 1 || caret > editor_->offsetFromPosition(editor_->length()))
+            return;
         if (editor_->viewport()->rect().contains(point)) {
             const long position =
                 editor_->SendScintilla(QsciScintilla::SCI_POSITIONFROMPOINT, point.x(), long(point.y()));
-            if (position < 0) return;
+            if (position < 0)
+                return;
             editor_->SendScintilla(QsciScintilla::SCI_GOTOPOS, position);
         }
     }
@@ -267,16 +284,19 @@ void MainWindow::dropFiles(const QStringList& paths, const QPoint& point) {
         if (hasExtension(extension, {"JPG", "JPEG", "GIF", "PNG"})) {
             const QString link = relativeLinkTo(path);
             editor_->replaceSelection(editor_->selectedText() +
-                                      QStringLiteral("<img alt=\"\" src=\"%1\" border=\"0\">").arg(link) + lineBreak);
+                                      QStringLiteral("<img alt=\"\" src=\"%1\" border=\"0\">").arg(link) +
+                                      lineBreak);
         } else if (hasExtension(extension, {"AVI", "MOV"})) {
             const QString link = relativeLinkTo(path);
             editor_->replaceSelection(
-                QStringLiteral("<img border=0 alt=\"\" dynsrc=\"%1\" loop=\"infinite\" start=\"fileopen\">").arg(link) +
+                QStringLiteral("<img border=0 alt=\"\" dynsrc=\"%1\" loop=\"infinite\" start=\"fileopen\">")
+                    .arg(link) +
                 lineBreak);
         } else if (hasExtension(extension, {"WAV", "MID", "WRL", "AU", "AIFF", "MP3"})) {
             const QString link = relativeLinkTo(path);
             editor_->replaceSelection(
-                QStringLiteral("<embed src=\"%1\" height=\"60\" width=\"150\" border=\"0\" autostart=\"false\">")
+                QStringLiteral(
+                    "<embed src=\"%1\" height=\"60\" width=\"150\" border=\"0\" autostart=\"false\">")
                     .arg(link) +
                 lineBreak);
         } else if (browserHasFile_ && browserHasFile_()) {
@@ -290,7 +310,8 @@ void MainWindow::dropFiles(const QStringList& paths, const QPoint& point) {
                 editor_->setSelectionOffsets(selectedStart, selectedStart + int(selected.size()));
             } else {
                 editor_->replaceSelection(open + QStringLiteral("</a>") + lineBreak);
-                if (paths.size() == 1) editor_->setCaretOffset(editor_->caretOffset() - 5);
+                if (paths.size() == 1)
+                    editor_->setCaretOffset(editor_->caretOffset() - 5);
             }
         }
     }

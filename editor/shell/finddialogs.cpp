@@ -28,7 +28,8 @@ QComboBox* textCombo(const char* name) {
 
 void remember(QComboBox* combo) {
     const QString text = combo->currentText();
-    if (combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0) combo->insertItem(0, text);
+    if (combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+        combo->insertItem(0, text);
 }
 
 }  // namespace
@@ -36,7 +37,8 @@ void remember(QComboBox* combo) {
 SearchDialog::SearchDialog(Kind kind, QWidget* parent) : QDialog(parent), kind_(kind) {
     const bool replacing = kind == Kind::Replace;
     setObjectName(replacing ? QStringLiteral("replaceDialog") : QStringLiteral("findDialog"));
-    setWindowTitle(replacing ? QStringLiteral("Remplacement de texte") : QStringLiteral("Recherche de texte"));
+    setWindowTitle(replacing ? QStringLiteral("Remplacement de texte")
+                             : QStringLiteral("Recherche de texte"));
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setModal(true);
 
@@ -103,28 +105,40 @@ SearchDialog::SearchDialog(Kind kind, QWidget* parent) : QDialog(parent), kind_(
 void SearchDialog::updateButtons() {
     const bool hasText = !search_->currentText().isEmpty();
     ok_->setEnabled(hasText);
-    if (replaceAll_) replaceAll_->setEnabled(hasText);
+    if (replaceAll_)
+        replaceAll_->setEnabled(hasText);
 }
 
 void SearchDialog::finish(Action action) {
-    if (search_->currentText().isEmpty()) return;
+    if (search_->currentText().isEmpty())
+        return;
     remember(search_);
-    if (replace_) remember(replace_);
+    if (replace_)
+        remember(replace_);
     action_ = action;
     accept();
 }
 
-QString SearchDialog::searchText() const { return search_->currentText(); }
-QString SearchDialog::replacement() const { return replace_ ? replace_->currentText() : QString(); }
+QString SearchDialog::searchText() const {
+    return search_->currentText();
+}
+QString SearchDialog::replacement() const {
+    return replace_ ? replace_->currentText() : QString();
+}
 
 int SearchDialog::options() const {
     int flags = 0;
-    if (matchCase_->isChecked()) flags |= MatchCase;
-    if (wholeWords_->isChecked()) flags |= WholeWords;
-    if (regularExpression_->isChecked()) flags |= RegularExpression;
+    if (matchCase_->isChecked())
+        flags |= MatchCase;
+    if (wholeWords_->isChecked())
+        flags |= WholeWords;
+    if (regularExpression_->isChecked())
+        flags |= RegularExpression;
     return flags;
 }
 
-bool SearchDialog::wholeScope() const { return wholeScope_->isChecked(); }
+bool SearchDialog::wholeScope() const {
+    return wholeScope_->isChecked();
+}
 
 }  // namespace shell

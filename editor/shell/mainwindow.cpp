@@ -68,14 +68,19 @@ QIcon barIcon(const char* file) {
 
 const SettingKey& pictureKey(BarId id) {
     switch (id) {
-        case BarId::Top: return keys::kTopBarPicture;
-        case BarId::LeftTags: return keys::kLeftBarPicture;
-        case BarId::RightTags: return keys::kRightBarPicture;
+        case BarId::Top:
+            return keys::kTopBarPicture;
+        case BarId::LeftTags:
+            return keys::kLeftBarPicture;
+        case BarId::RightTags:
+            return keys::kRightBarPicture;
     }
     return keys::kTopBarPicture;
 }
 
-QString builtInBarPicture() { return platform::resourcesFolder() + QStringLiteral("icones/fond_barre.png"); }
+QString builtInBarPicture() {
+    return platform::resourcesFolder() + QStringLiteral("icones/fond_barre.png");
+}
 
 }  // namespace
 
@@ -102,7 +107,8 @@ MainWindow::MainWindow(const QStringList& arguments, QWidget* parent)
     disableDocumentCommands();
 
     const QString browserFolder = settings_.read(keys::kSiteFolder);
-    if (QDir(browserFolder).exists()) QDir::setCurrent(browserFolder);
+    if (QDir(browserFolder).exists())
+        QDir::setCurrent(browserFolder);
     chooseExternalBrowser(settings_.readBool(keys::kLastBrowser));
     bar(BarId::RightTags)->show();
     buildInitialReopenMenu();
@@ -125,7 +131,8 @@ void MainWindow::buildMenus() {
         m->setObjectName(QString::fromLatin1(spec.objectName));
         made.push_back(m);
         menus_.insert(spec.id, m);
-        if (!parentMenu) menuBar()->addMenu(m);
+        if (!parentMenu)
+            menuBar()->addMenu(m);
     }
     reopenMenu_ = menus_.value(MenuId::Reopen);
 
@@ -133,18 +140,24 @@ void MainWindow::buildMenus() {
     for (const CommandSpec& spec : commandTable()) {
         QMenu* m = menus_.value(spec.menu);
         const QString name = QString::fromLatin1(spec.objectName);
-        if (name == QLatin1String("fileInsertText")) m->addMenu(reopenMenu_);
-        if (name == QLatin1String("helpIntroduction")) m->addMenu(menus_.value(MenuId::HelpReference));
-        if (name == QLatin1String("helpAbout")) m->addMenu(menus_.value(MenuId::HelpOnline));
-        if (spec.separatorBefore) m->addSeparator();
+        if (name == QLatin1String("fileInsertText"))
+            m->addMenu(reopenMenu_);
+        if (name == QLatin1String("helpIntroduction"))
+            m->addMenu(menus_.value(MenuId::HelpReference));
+        if (name == QLatin1String("helpAbout"))
+            m->addMenu(menus_.value(MenuId::HelpOnline));
+        if (spec.separatorBefore)
+            m->addSeparator();
         auto* action = new QAction(QString::fromUtf8(spec.text), this);
         action->setObjectName(name);
-        if (*spec.shortcut) action->setShortcut(QKeySequence(QString::fromLatin1(spec.shortcut)));
+        if (*spec.shortcut)
+            action->setShortcut(QKeySequence(QString::fromLatin1(spec.shortcut)));
         action->setCheckable(spec.checkable);
         m->addAction(action);
         commands_.insert(name, action);
         connect(action, &QAction::triggered, this, [this, name] {
-            if (auto handler = handlers_.value(name)) handler();
+            if (auto handler = handlers_.value(name))
+                handler();
         });
     }
     command(QStringLiteral("siteDocumentList"))->setChecked(true);
@@ -188,7 +201,8 @@ void MainWindow::buildBars() {
         action->setToolTip(QString::fromUtf8(spec.hint));
         const QString commandName = QString::fromLatin1(spec.command);
         connect(action, &QAction::triggered, this, [this, commandName] {
-            if (auto handler = handlers_.value(commandName)) handler();
+            if (auto handler = handlers_.value(commandName))
+                handler();
         });
         bars_.value(spec.bar)->addAction(action);
         buttons_.insert(action->objectName(), action);
@@ -241,7 +255,8 @@ void MainWindow::buildCentralArea() {
     viewerPanel_ = new QWidget;
     viewerPanel_->setObjectName(QStringLiteral("viewerPanel"));
     bareArea_ = new BareArea([this] {
-        if (auto handler = handlers_.value(QStringLiteral("fileOpen"))) handler();
+        if (auto handler = handlers_.value(QStringLiteral("fileOpen")))
+            handler();
     });
     editorStack_ = new QStackedWidget;
     editorStack_->addWidget(bareArea_);
@@ -311,12 +326,14 @@ void MainWindow::connectCommands() {
         {"fileOpen",
          [this] {
              const QStringList paths = askOpenFiles(
-                 this, {QStringLiteral("Ouvrir"), lastOpenFolder_,
-                        QStringLiteral("Pages HTML (.htm;*.html;*.xhtml)|*.htm;*.html;*.xhtml|Feuilles de Style "
-                                       "(*.css)|*.css|Texte seulement (*.txt)|*.txt|Sources java (*.java)|*.java|"
-                                       "Script de passerelle (*.cgi;*.pl)|*.cgi;*.pl|Tous (*.*)|*"),
-                        QString()});
-             if (paths.isEmpty()) return;
+                 this,
+                 {QStringLiteral("Ouvrir"), lastOpenFolder_,
+                  QStringLiteral("Pages HTML (.htm;*.html;*.xhtml)|*.htm;*.html;*.xhtml|Feuilles de Style "
+                                 "(*.css)|*.css|Texte seulement (*.txt)|*.txt|Sources java (*.java)|*.java|"
+                                 "Script de passerelle (*.cgi;*.pl)|*.cgi;*.pl|Tous (*.*)|*"),
+                  QString()});
+             if (paths.isEmpty())
+                 return;
              lastOpenFolder_ = QFileInfo(paths.first()).absolutePath();
              for (const QString& path : paths) openFile(path);
          }},
@@ -351,10 +368,18 @@ void MainWindow::connectCommands() {
     refreshCommands();
 }
 
-QAction* MainWindow::command(const QString& objectName) const { return commands_.value(objectName); }
-QMenu* MainWindow::menu(MenuId id) const { return menus_.value(id); }
-QToolBar* MainWindow::bar(BarId id) const { return bars_.value(id); }
-QAction* MainWindow::button(const QString& objectName) const { return buttons_.value(objectName); }
+QAction* MainWindow::command(const QString& objectName) const {
+    return commands_.value(objectName);
+}
+QMenu* MainWindow::menu(MenuId id) const {
+    return menus_.value(id);
+}
+QToolBar* MainWindow::bar(BarId id) const {
+    return bars_.value(id);
+}
+QAction* MainWindow::button(const QString& objectName) const {
+    return buttons_.value(objectName);
+}
 
 void MainWindow::setCommandHandler(const QString& objectName, std::function<void()> handler) {
     handlers_.insert(objectName, std::move(handler));
@@ -363,12 +388,18 @@ void MainWindow::setCommandHandler(const QString& objectName, std::function<void
 
 bool MainWindow::ruleHolds(EnableRule rule) const {
     switch (rule) {
-        case EnableRule::Always: return true;
-        case EnableRule::Document: return documentsOpen_;
-        case EnableRule::Selection: return documentsOpen_ && editor_->hasSelectedText();
-        case EnableRule::CanUndo: return documentsOpen_ && editor_->isUndoAvailable();
-        case EnableRule::CanRedo: return documentsOpen_ && editor_->isRedoAvailable();
-        case EnableRule::FindNext: return documentsOpen_ && findNextEnabled_;
+        case EnableRule::Always:
+            return true;
+        case EnableRule::Document:
+            return documentsOpen_;
+        case EnableRule::Selection:
+            return documentsOpen_ && editor_->hasSelectedText();
+        case EnableRule::CanUndo:
+            return documentsOpen_ && editor_->isUndoAvailable();
+        case EnableRule::CanRedo:
+            return documentsOpen_ && editor_->isRedoAvailable();
+        case EnableRule::FindNext:
+            return documentsOpen_ && findNextEnabled_;
     }
     return false;
 }
@@ -377,13 +408,14 @@ void MainWindow::refreshCommands() {
     // Whole menus: the site view leaves only "&Site WEB" and "&Aide"; the page menus need a page.
     const bool pageMenus = documentsOpen_ && !siteMode_;
     const QHash<MenuId, bool> menuOn = {
-        {MenuId::File, !siteMode_},    {MenuId::Reopen, !siteMode_}, {MenuId::Edit, pageMenus},
-        {MenuId::Page, pageMenus},     {MenuId::Site, true},         {MenuId::Options, !siteMode_},
-        {MenuId::Tools, pageMenus},    {MenuId::Help, true},         {MenuId::HelpReference, true},
+        {MenuId::File, !siteMode_}, {MenuId::Reopen, !siteMode_}, {MenuId::Edit, pageMenus},
+        {MenuId::Page, pageMenus},  {MenuId::Site, true},         {MenuId::Options, !siteMode_},
+        {MenuId::Tools, pageMenus}, {MenuId::Help, true},         {MenuId::HelpReference, true},
         {MenuId::HelpOnline, true},
     };
     for (auto it = menus_.cbegin(); it != menus_.cend(); ++it)
-        if (it.key() != MenuId::Reopen) it.value()->menuAction()->setEnabled(menuOn.value(it.key()));
+        if (it.key() != MenuId::Reopen)
+            it.value()->menuAction()->setEnabled(menuOn.value(it.key()));
     for (const CommandSpec& spec : commandTable()) {
         const QString name = QString::fromLatin1(spec.objectName);
         commands_.value(name)->setEnabled(handlers_.contains(name) && ruleHolds(spec.rule) &&
@@ -392,15 +424,20 @@ void MainWindow::refreshCommands() {
     for (const ButtonSpec& spec : buttonTable()) {
         const QString commandName = QString::fromLatin1(spec.command);
         bool on = handlers_.contains(commandName) && (!spec.needsDocument || documentsOpen_);
-        if (commandName == QLatin1String("editUndo")) on = on && editor_->isUndoAvailable();
-        if (commandName == QLatin1String("editRedo")) on = on && editor_->isRedoAvailable();
+        if (commandName == QLatin1String("editUndo"))
+            on = on && editor_->isUndoAvailable();
+        if (commandName == QLatin1String("editRedo"))
+            on = on && editor_->isRedoAvailable();
         QAction* b = buttons_.value(QString::fromLatin1(spec.objectName));
         b->setEnabled(on);
-        if (spec.hiddenInSiteMode) b->setVisible(!siteMode_);
+        if (spec.hiddenInSiteMode)
+            b->setVisible(!siteMode_);
     }
 }
 
-void MainWindow::updateUndoState() { refreshCommands(); }
+void MainWindow::updateUndoState() {
+    refreshCommands();
+}
 
 void MainWindow::enableDocumentCommands() {
     documentsOpen_ = true;
@@ -432,7 +469,8 @@ void MainWindow::setSiteMode() {
 }
 
 void MainWindow::chooseExternalBrowser(bool explorer) {
-    command(explorer ? QStringLiteral("optionsExplorer") : QStringLiteral("optionsNetscape"))->setChecked(true);
+    command(explorer ? QStringLiteral("optionsExplorer") : QStringLiteral("optionsNetscape"))
+        ->setChecked(true);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -440,12 +478,14 @@ void MainWindow::chooseExternalBrowser(bool explorer) {
 
 void MainWindow::setPreviewHandler(std::function<void(const QString&)> handler) {
     previewHandler_ = std::move(handler);
-    for (QTabBar* tabs : {viewTabs_, siteViewTabs_}) tabs->setTabEnabled(int(View::Preview), bool(previewHandler_));
+    for (QTabBar* tabs : {viewTabs_, siteViewTabs_})
+        tabs->setTabEnabled(int(View::Preview), bool(previewHandler_));
 }
 
 void MainWindow::setSiteViewHandler(std::function<void()> handler) {
     siteViewHandler_ = std::move(handler);
-    for (QTabBar* tabs : {viewTabs_, siteViewTabs_}) tabs->setTabEnabled(int(View::Site), bool(siteViewHandler_));
+    for (QTabBar* tabs : {viewTabs_, siteViewTabs_})
+        tabs->setTabEnabled(int(View::Site), bool(siteViewHandler_));
 }
 
 void MainWindow::onViewTabChanged(int index) {
@@ -454,18 +494,21 @@ void MainWindow::onViewTabChanged(int index) {
         const QSignalBlocker block(tabs);
         tabs->setCurrentIndex(index);
     }
-    if (!backInProgress_) setView(View(index));
+    if (!backInProgress_)
+        setView(View(index));
 }
 
 void MainWindow::backToPageView() {
     backInProgress_ = true;
-    if (editorStack_->currentWidget() == viewerPanel_) editorStack_->setCurrentWidget(editor_);
+    if (editorStack_->currentWidget() == viewerPanel_)
+        editorStack_->setCurrentWidget(editor_);
     documentTabs_->setVisible(documentsOpen_);
     for (QTabBar* tabs : {viewTabs_, siteViewTabs_}) {
         const QSignalBlocker block(tabs);
         tabs->setCurrentIndex(int(View::Page));
     }
-    if (view_ == View::Preview) view_ = View::Page;
+    if (view_ == View::Preview)
+        view_ = View::Page;
     backInProgress_ = false;
 }
 
@@ -486,7 +529,8 @@ void MainWindow::setView(View view) {
             viewSpacer_->hide();
             hideSiteWindows();
             areas_->setCurrentWidget(pageArea_);
-            if (documentsOpen_) editor_->setCaretColumnLine(savedCaret_.first, savedCaret_.second);
+            if (documentsOpen_)
+                editor_->setCaretColumnLine(savedCaret_.first, savedCaret_.second);
             break;
         case View::Preview: {
             QApplication::processEvents();
@@ -503,7 +547,8 @@ void MainWindow::setView(View view) {
             editorStack_->setCurrentWidget(viewerPanel_);
             const QString page = writeTemporaryPageFile(editor_->wholeText());
             QApplication::processEvents();
-            if (previewHandler_) previewHandler_(page);
+            if (previewHandler_)
+                previewHandler_(page);
             break;
         }
         case View::Site:
@@ -512,7 +557,8 @@ void MainWindow::setView(View view) {
             bar(BarId::LeftTags)->hide();
             bar(BarId::RightTags)->hide();
             documentTabs_->hide();
-            if (siteViewHandler_) siteViewHandler_();
+            if (siteViewHandler_)
+                siteViewHandler_();
             break;
     }
     view_ = view;
@@ -523,7 +569,8 @@ void MainWindow::setView(View view) {
 
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (shown_) return;
+    if (shown_)
+        return;
     shown_ = true;
     firstShow();
 }
@@ -552,16 +599,20 @@ void MainWindow::applyEditorSettings() {
 
 QString MainWindow::helpTopicForCurrentView() const {
     switch (view_) {
-        case View::Page: return QStringLiteral("intro.htm");
-        case View::Preview: return QStringLiteral("apercu.htm");
-        case View::Site: return QStringLiteral("mode_site.htm");
+        case View::Page:
+            return QStringLiteral("intro.htm");
+        case View::Preview:
+            return QStringLiteral("apercu.htm");
+        case View::Site:
+            return QStringLiteral("mode_site.htm");
     }
     return QStringLiteral("intro.htm");
 }
 
 void MainWindow::showHelpTopic(const QString& topic) {
     // The topic's page is opened even when it is not written yet: the browser says so.
-    QDesktopServices::openUrl(QUrl::fromLocalFile(platform::resourcesFolder() + QStringLiteral("aide/") + topic));
+    QDesktopServices::openUrl(
+        QUrl::fromLocalFile(platform::resourcesFolder() + QStringLiteral("aide/") + topic));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -569,7 +620,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    if (shutdownHandler_) shutdownHandler_();
+    if (shutdownHandler_)
+        shutdownHandler_();
     if (settings_.writable())
         settings_.writeBool(keys::kLastBrowser, command(QStringLiteral("optionsExplorer"))->isChecked());
     event->accept();
@@ -591,7 +643,8 @@ void MainWindow::buildInitialReopenMenu() {
         const int entry = number;
         reopenMenu_->addAction(path, this, [this, entry] {
             const QString stored = recent_.entry(entry);
-            if (QFileInfo(stored).isFile()) openFile(stored);
+            if (QFileInfo(stored).isFile())
+                openFile(stored);
         });
     }
 }
@@ -601,7 +654,8 @@ void MainWindow::rebuildReopenMenu() {
         reopenMenu_->menuAction()->setEnabled(false);
         return;
     }
-    if (reopenDisabledForRun_) return;
+    if (reopenDisabledForRun_)
+        return;
     // One item per entry that names an existing file, each opening what its entry holds when
     // clicked.
     reopenMenu_->clear();
@@ -609,7 +663,8 @@ void MainWindow::rebuildReopenMenu() {
         const int entry = number;
         QAction* item = reopenMenu_->addAction(path, this, [this, entry] {
             const QString stored = recent_.entry(entry);
-            if (QFileInfo(stored).isFile()) openFile(stored);
+            if (QFileInfo(stored).isFile())
+                openFile(stored);
         });
         item->setObjectName(QStringLiteral("reopen%1").arg(entry));
     }
@@ -655,9 +710,11 @@ void MainWindow::showBarMenu(BarId id, const QPoint& globalPos) {
 }
 
 void MainWindow::customizeBarPicture(BarId id) {
-    const QString path = askOpenFile(this, {QStringLiteral("Mettre une image de fond personnalisée..."), QString(),
-                                            QStringLiteral("Images BMP (*.bmp)|*.bmp"), QString()});
-    if (path.isEmpty()) return;
+    const QString path =
+        askOpenFile(this, {QStringLiteral("Mettre une image de fond personnalisée..."), QString(),
+                           QStringLiteral("Images BMP (*.bmp)|*.bmp"), QString()});
+    if (path.isEmpty())
+        return;
     showBarPicture(id, path);
     settings_.write(pictureKey(id), path);
 }

@@ -64,14 +64,19 @@ QPixmap markPicture(LineMark mark) {
 void releaseWindowAccelerators(QsciCommandSet* set) {
     QList<int> taken;
     for (const CommandSpec& c : commandTable())
-        if (*c.shortcut) taken.append(QKeySequence(QString::fromLatin1(c.shortcut))[0].toCombined());
+        if (*c.shortcut)
+            taken.append(QKeySequence(QString::fromLatin1(c.shortcut))[0].toCombined());
     for (QsciCommand* command : set->commands()) {
-        if (taken.contains(command->key())) command->setKey(0);
-        if (taken.contains(command->alternateKey())) command->setAlternateKey(0);
+        if (taken.contains(command->key()))
+            command->setKey(0);
+        if (taken.contains(command->alternateKey()))
+            command->setAlternateKey(0);
     }
 }
 
 }  // namespace
+
+QPixmap lineMarkPicture(LineMark mark) { return markPicture(mark); }
 
 PageEditor::PageEditor(QWidget* parent) : QsciScintilla(parent), lexer_(new PageLexer(this)) {
     setObjectName(QStringLiteral("SyntaxMemo1"));
@@ -101,21 +106,28 @@ void PageEditor::prepareDocument() {
     SendScintilla(SCI_SETPASTECONVERTENDINGS, 1);
 }
 
-int PageEditor::documentEnd() const { return int(SendScintilla(SCI_GETLENGTH)); }
+int PageEditor::documentEnd() const {
+    return int(SendScintilla(SCI_GETLENGTH));
+}
 
 int PageEditor::offsetFromPosition(int position) const {
     return int(SendScintilla(SCI_COUNTCODEUNITS, 0, long(position)));
 }
 
 int PageEditor::positionFromOffset(int offset) const {
-    if (offset <= 0) return 0;
+    if (offset <= 0)
+        return 0;
     const int position = int(SendScintilla(SCI_POSITIONRELATIVECODEUNITS, 0, long(offset)));
     return position == 0 ? documentEnd() : position;  // 0 means past the end
 }
 
-QString PageEditor::selectedText() const { return QsciScintilla::selectedText(); }
+QString PageEditor::selectedText() const {
+    return QsciScintilla::selectedText();
+}
 
-void PageEditor::replaceSelection(const QString& text) { replaceSelectedText(normalizeLineBreaks(text)); }
+void PageEditor::replaceSelection(const QString& text) {
+    replaceSelectedText(normalizeLineBreaks(text));
+}
 
 void PageEditor::wrapSelection(const QString& open, const QString& close) {
     const QString selection = selectedText();
@@ -127,17 +139,25 @@ void PageEditor::wrapSelection(const QString& open, const QString& close) {
     setCaretOffset(caretOffset() - int(normalizeLineBreaks(close).size()));
 }
 
-int PageEditor::caretOffset() const { return offsetFromPosition(int(SendScintilla(SCI_GETCURRENTPOS))); }
+int PageEditor::caretOffset() const {
+    return offsetFromPosition(int(SendScintilla(SCI_GETCURRENTPOS)));
+}
 
-void PageEditor::setCaretOffset(int offset) { SendScintilla(SCI_GOTOPOS, positionFromOffset(offset)); }
+void PageEditor::setCaretOffset(int offset) {
+    SendScintilla(SCI_GOTOPOS, positionFromOffset(offset));
+}
 
 int PageEditor::selectionStartOffset() const {
     return offsetFromPosition(int(SendScintilla(SCI_GETSELECTIONSTART)));
 }
 
-int PageEditor::selectionEndOffset() const { return offsetFromPosition(int(SendScintilla(SCI_GETSELECTIONEND))); }
+int PageEditor::selectionEndOffset() const {
+    return offsetFromPosition(int(SendScintilla(SCI_GETSELECTIONEND)));
+}
 
-int PageEditor::anchorOffset() const { return offsetFromPosition(int(SendScintilla(SCI_GETANCHOR))); }
+int PageEditor::anchorOffset() const {
+    return offsetFromPosition(int(SendScintilla(SCI_GETANCHOR)));
+}
 
 void PageEditor::setSelectionLength(int count) {
     const int start = selectionStartOffset();
@@ -162,8 +182,9 @@ void PageEditor::setCaretColumnLine(int column, int line) {
     const int lineEnd = int(SendScintilla(SCI_GETLINEENDPOSITION, lineIndex));
     const int units = int(SendScintilla(SCI_COUNTCODEUNITS, lineStart, long(lineEnd)));
     const int wanted = qBound(0, column - 1, units);
-    const int position =
-        wanted == units ? lineEnd : int(SendScintilla(SCI_POSITIONRELATIVECODEUNITS, lineStart, long(wanted)));
+    const int position = wanted == units
+                             ? lineEnd
+                             : int(SendScintilla(SCI_POSITIONRELATIVECODEUNITS, lineStart, long(wanted)));
     SendScintilla(SCI_GOTOPOS, position);
 }
 
@@ -173,11 +194,14 @@ void PageEditor::goToLine(int line) {
     ensureLineVisible(index);
 }
 
-int PageEditor::lineCount() const { return lines(); }
+int PageEditor::lineCount() const {
+    return lines();
+}
 
 QString PageEditor::lineAt(int index) const {
     QString line = text(index);
-    if (line.endsWith(u'\n')) line.chop(1);
+    if (line.endsWith(u'\n'))
+        line.chop(1);
     return line;
 }
 
@@ -205,14 +229,16 @@ void PageEditor::setWholeText(const QString& newText) {
 std::optional<int> PageEditor::search(const QString& searched, int options) {
     setLastSearch(searched, options);
     const auto match = findInText(text(), selectionEndOffset(), searched, options);
-    if (!match) return std::nullopt;
+    if (!match)
+        return std::nullopt;
     lastMatchLength_ = int(match->length);
     return int(match->start);
 }
 
 bool PageEditor::findNext() {
     const auto match = findInText(text(), selectionEndOffset(), lastSearchText_, lastSearchOptions_);
-    if (!match) return false;
+    if (!match)
+        return false;
     lastMatchLength_ = int(match->length);
     setSelectionOffsets(int(match->start), int(match->start + match->length));
     return true;
@@ -221,8 +247,10 @@ bool PageEditor::findNext() {
 int PageEditor::replaceAll(const QString& searched, const QString& replacement, int options) {
     setLastSearch(searched, options);
     const int from = selectionEndOffset();
-    const Replaced replaced = replaceAllInText(text(), from, searched, normalizeLineBreaks(replacement), options);
-    if (replaced.count == 0) return 0;
+    const Replaced replaced =
+        replaceAllInText(text(), from, searched, normalizeLineBreaks(replacement), options);
+    if (replaced.count == 0)
+        return 0;
     // The whole changed stretch goes in as one replacement: one undoable action, and linear time
     // however many matches there are.
     const QByteArray bytes = replaced.text.toUtf8();
@@ -233,7 +261,9 @@ int PageEditor::replaceAll(const QString& searched, const QString& replacement, 
     return replaced.count;
 }
 
-void PageEditor::setLineMark(int line, LineMark mark) { markerAdd(line - 1, int(mark)); }
+void PageEditor::setLineMark(int line, LineMark mark) {
+    markerAdd(line - 1, int(mark));
+}
 
 void PageEditor::clearLineMarks(int line) {
     markerDelete(line - 1, int(LineMark::Error));
@@ -276,11 +306,17 @@ void PageEditor::setHighlightColours(const QColor& textColour, const QColor& tag
     setUpdatesEnabled(true);
 }
 
-QColor PageEditor::highlightColour(int style) const { return lexer_->color(style); }
+QColor PageEditor::highlightColour(int style) const {
+    return lexer_->color(style);
+}
 
-void PageEditor::setGutterShown(bool shown) { setMarginWidth(kMarkMargin, shown ? kGutterWidth : 0); }
+void PageEditor::setGutterShown(bool shown) {
+    setMarginWidth(kMarkMargin, shown ? kGutterWidth : 0);
+}
 
-bool PageEditor::gutterShown() const { return marginWidth(kMarkMargin) > 0; }
+bool PageEditor::gutterShown() const {
+    return marginWidth(kMarkMargin) > 0;
+}
 
 void PageEditor::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
@@ -301,9 +337,11 @@ namespace {
 
 QStringList localFiles(const QMimeData* mime) {
     QStringList paths;
-    if (!mime || !mime->hasUrls()) return paths;
+    if (!mime || !mime->hasUrls())
+        return paths;
     for (const QUrl& url : mime->urls())
-        if (url.isLocalFile()) paths.append(url.toLocalFile());
+        if (url.isLocalFile())
+            paths.append(url.toLocalFile());
     return paths;
 }
 

@@ -5,6 +5,8 @@
 // the text's UTF-16 units.
 #include <Qsci/qsciscintilla.h>
 
+#include <QPixmap>
+
 #include <functional>
 #include <optional>
 
@@ -18,6 +20,8 @@ class PageLexer;
 
 // The line marks of the page check results.
 enum class LineMark { Error = 1, Warning = 2, Success = 0 };
+// Their pictures, also shown beside the findings of the check.
+QPixmap lineMarkPicture(LineMark mark);
 
 class PageEditor : public QsciScintilla {
     Q_OBJECT
@@ -86,8 +90,8 @@ public:
     bool lineHasMark(int line, LineMark mark) const;
 
     // Highlighting colours of the five classes (page text, tags, images, links, comments).
-    void setHighlightColours(const QColor& text, const QColor& tags, const QColor& images, const QColor& links,
-                             const QColor& comments);
+    void setHighlightColours(const QColor& text, const QColor& tags, const QColor& images,
+                             const QColor& links, const QColor& comments);
     QColor highlightColour(int style) const;
     void setGutterShown(bool shown);
     bool gutterShown() const;

@@ -8,27 +8,34 @@ PageLexer::PageLexer(QObject* parent) : QsciLexerCustom(parent) {}
 
 QString PageLexer::description(int style) const {
     switch (style) {
-        case PageText: return QStringLiteral("Texte de la page");
-        case Tag: return QStringLiteral("Balises");
-        case ImageTag: return QStringLiteral("Balises d'images");
-        case LinkTag: return QStringLiteral("Balises de liens");
-        case Comment: return QStringLiteral("Commentaires");
+        case PageText:
+            return QStringLiteral("Texte de la page");
+        case Tag:
+            return QStringLiteral("Balises");
+        case ImageTag:
+            return QStringLiteral("Balises d'images");
+        case LinkTag:
+            return QStringLiteral("Balises de liens");
+        case Comment:
+            return QStringLiteral("Commentaires");
     }
     return QString();
 }
 
 PageLexer::Style styleOfTagName(const QByteArray& name) {
     const QByteArray n = name.toLower();
-    if (n == "img") return PageLexer::ImageTag;
-    if (n == "a") return PageLexer::LinkTag;
+    if (n == "img")
+        return PageLexer::ImageTag;
+    if (n == "a")
+        return PageLexer::LinkTag;
     return PageLexer::Tag;
 }
 
 namespace {
 
 bool isNameChar(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == ':' ||
-           c == '_' || c == '!' || c == '?';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == ':' || c == '_' || c == '!' || c == '?';
 }
 
 }  // namespace
@@ -36,19 +43,23 @@ bool isNameChar(char c) {
 int PageLexer::safeStart(int start) const {
     QsciScintilla* ed = editor();
     while (start > 0) {
-        const int lineStart = int(ed->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE,
-                                                    ed->SendScintilla(QsciScintilla::SCI_LINEFROMPOSITION, start)));
+        const int lineStart =
+            int(ed->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE,
+                                  ed->SendScintilla(QsciScintilla::SCI_LINEFROMPOSITION, start)));
         start = lineStart;
-        if (start == 0) break;
+        if (start == 0)
+            break;
         const int before = start - 1;
         const int style = int(ed->SendScintilla(QsciScintilla::SCI_GETSTYLEAT, before)) & 0x1F;
         const char c = char(ed->SendScintilla(QsciScintilla::SCI_GETCHARAT, before));
-        if (style == PageText) break;
+        if (style == PageText)
+            break;
         if (style == Comment && c == '>' && before >= 2 &&
             char(ed->SendScintilla(QsciScintilla::SCI_GETCHARAT, before - 1)) == '-' &&
             char(ed->SendScintilla(QsciScintilla::SCI_GETCHARAT, before - 2)) == '-')
             break;
-        if (style != Comment && c == '>') break;
+        if (style != Comment && c == '>')
+            break;
         start = before;  // inside a construct: look at the line above
     }
     return start;
@@ -56,9 +67,11 @@ int PageLexer::safeStart(int start) const {
 
 void PageLexer::styleText(int start, int end) {
     QsciScintilla* ed = editor();
-    if (!ed) return;
+    if (!ed)
+        return;
     start = safeStart(start);
-    if (end <= start) return;
+    if (end <= start)
+        return;
     QByteArray bytes(end - start + 1, '\0');
     ed->SendScintilla(QsciScintilla::SCI_GETTEXTRANGE, start, end, bytes.data());
     bytes.truncate(end - start);
@@ -69,7 +82,8 @@ void PageLexer::styleText(int start, int end) {
     while (i < n) {
         if (bytes[i] != '<') {
             qsizetype j = bytes.indexOf('<', i);
-            if (j < 0) j = n;
+            if (j < 0)
+                j = n;
             setStyling(int(j - i), PageText);
             i = j;
             continue;
@@ -82,7 +96,8 @@ void PageLexer::styleText(int start, int end) {
             continue;
         }
         qsizetype nameStart = i + 1;
-        if (nameStart < n && bytes[nameStart] == '/') ++nameStart;
+        if (nameStart < n && bytes[nameStart] == '/')
+            ++nameStart;
         qsizetype nameEnd = nameStart;
         while (nameEnd < n && isNameChar(bytes[nameEnd])) ++nameEnd;
         if (nameEnd == nameStart) {  // a lone "<" in the text

@@ -17,7 +17,9 @@ struct PageFormat {
 };
 
 // The format of pages that have never been on disk: Windows-1252 with CR LF.
-inline PageFormat newPageFormat() { return {}; }
+inline PageFormat newPageFormat() {
+    return {};
+}
 
 struct DecodedPage {
     QString text;  // line breaks as "\n"

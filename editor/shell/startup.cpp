@@ -22,7 +22,8 @@ namespace {
 QString execArgument(const QString& argument) {
     QString escaped;
     for (QChar c : argument) {
-        if (c == u'"' || c == u'`' || c == u'$' || c == u'\\') escaped += u'\\';
+        if (c == u'"' || c == u'`' || c == u'$' || c == u'\\')
+            escaped += u'\\';
         escaped += c;
     }
     escaped.replace(u'%', QStringLiteral("%%"));
@@ -42,7 +43,8 @@ QPixmap productPicture() {
 
 QString desktopEntryPath() {
     QString data = qEnvironmentVariable("XDG_DATA_HOME");
-    if (data.isEmpty()) data = QDir::homePath() + QStringLiteral("/.local/share");
+    if (data.isEmpty())
+        data = QDir::homePath() + QStringLiteral("/.local/share");
     return data + QStringLiteral("/applications/tramelle.desktop");
 }
 
@@ -71,7 +73,8 @@ void registerShellVerb(const QString& executablePath) {
     using platform::Hive;
     using platform::Registry;
     Registry::write(Hive::ClassesRoot, kShellVerbKey, QString(), kShellVerbName);
-    Registry::write(Hive::ClassesRoot, kShellVerbCommandKey, QString(), executablePath + QStringLiteral(" \"%1\""));
+    Registry::write(Hive::ClassesRoot, kShellVerbCommandKey, QString(),
+                    executablePath + QStringLiteral(" \"%1\""));
     const QString entry = desktopEntryPath();
     QDir().mkpath(QFileInfo(entry).absolutePath());
     platform::writeFileAtomically(entry, desktopEntryText(executablePath).toUtf8());
@@ -90,9 +93,11 @@ int runAndWait(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     process.start(program, arguments);
-    if (!process.waitForStarted(-1)) return -1;
+    if (!process.waitForStarted(-1))
+        return -1;
     process.waitForFinished(-1);
-    if (process.exitStatus() != QProcess::NormalExit) return -1;
+    if (process.exitStatus() != QProcess::NormalExit)
+        return -1;
     return process.exitCode();
 }
 
@@ -115,7 +120,8 @@ SplashWindow::SplashWindow() : QWidget(nullptr, Qt::SplashScreen | Qt::Frameless
     layout->addWidget(image);
     layout->addWidget(caption);
     setFixedSize(picture.width() + 2, picture.height() + 28);
-    if (QScreen* screen = this->screen()) move(screen->geometry().center() - rect().center());
+    if (QScreen* screen = this->screen())
+        move(screen->geometry().center() - rect().center());
 }
 
 void showAboutBox(QWidget* parent) {

@@ -78,9 +78,9 @@ void EditorControlTest::wrapSelection_data() {
     QTest::addColumn<int>("caret");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("caretAfter");
-    QTest::newRow("no selection: caret between") << 5 << 5 << QString::fromUtf8("Élan\n<b></b>çà et là\nfin") << 8;
-    QTest::newRow("selection wrapped")
-        << 5 << 7 << QString::fromUtf8("Élan\n<b>çà</b> et là\nfin") << 14;
+    QTest::newRow("no selection: caret between")
+        << 5 << 5 << QString::fromUtf8("Élan\n<b></b>çà et là\nfin") << 8;
+    QTest::newRow("selection wrapped") << 5 << 7 << QString::fromUtf8("Élan\n<b>çà</b> et là\nfin") << 14;
     QTest::newRow("selection made backwards")
         << 7 << 5 << QString::fromUtf8("Élan\n<b>çà</b> et là\nfin") << 14;
 }
@@ -155,11 +155,16 @@ void EditorControlTest::searchOptions_data() {
     QTest::addColumn<int>("options");
     QTest::addColumn<int>("found");
     QTest::newRow("case ignored") << "Une ÉTÉ" << QString::fromUtf8("été") << 0 << 4;
-    QTest::newRow("case matched") << QString::fromUtf8("ÉTÉ été") << QString::fromUtf8("été") << int(MatchCase) << 4;
-    QTest::newRow("whole words") << "tablette table" << "table" << int(WholeWords) << 9;
-    QTest::newRow("regular expression") << "<p>12</p><p>345</p>" << "[0-9]{3}" << int(RegularExpression) << 12;
-    QTest::newRow("not a regular expression") << "a.b axb" << "a.b" << 0 << 0;
-    QTest::newRow("missing") << "abc" << "z" << 0 << -1;
+    QTest::newRow("case matched") << QString::fromUtf8("ÉTÉ été") << QString::fromUtf8("été")
+                                  << int(MatchCase) << 4;
+    QTest::newRow("whole words") << "tablette table"
+                                 << "table" << int(WholeWords) << 9;
+    QTest::newRow("regular expression") << "<p>12</p><p>345</p>"
+                                        << "[0-9]{3}" << int(RegularExpression) << 12;
+    QTest::newRow("not a regular expression") << "a.b axb"
+                                              << "a.b" << 0 << 0;
+    QTest::newRow("missing") << "abc"
+                             << "z" << 0 << -1;
 }
 
 void EditorControlTest::searchOptions() {
@@ -195,14 +200,18 @@ void EditorControlTest::replaceAllDoesNotLoop_data() {
     QTest::addColumn<int>("options");
     QTest::addColumn<QString>("result");
     QTest::addColumn<int>("count");
-    QTest::newRow("a by aa doubles every a") << "banana\nà a" << 0 << "a" << "aa" << 0 << "baanaanaa\nà aa" << 4;
-    QTest::newRow("only after the caret") << "a a a" << 2 << "a" << "b" << 0 << "a b b" << 2;
-    QTest::newRow("replacement holds the text") << QString::fromUtf8("été") << 0 << QString::fromUtf8("é")
-                                                << QString::fromUtf8("<é>") << int(MatchCase)
-                                                << QString::fromUtf8("<é>t<é>") << 2;
+    QTest::newRow("a by aa doubles every a") << "banana\nà a" << 0 << "a"
+                                             << "aa" << 0 << "baanaanaa\nà aa" << 4;
+    QTest::newRow("only after the caret") << "a a a" << 2 << "a"
+                                          << "b" << 0 << "a b b" << 2;
+    QTest::newRow("replacement holds the text")
+        << QString::fromUtf8("été") << 0 << QString::fromUtf8("é") << QString::fromUtf8("<é>")
+        << int(MatchCase) << QString::fromUtf8("<é>t<é>") << 2;
     QTest::newRow("empty matches at each line start")
-        << "un\ndeux\ntrois" << 0 << "^" << "> " << int(RegularExpression) << "> un\n> deux\n> trois" << 3;
-    QTest::newRow("empty replacement") << "a-b-c" << 0 << "-" << "" << 0 << "abc" << 2;
+        << "un\ndeux\ntrois" << 0 << "^"
+        << "> " << int(RegularExpression) << "> un\n> deux\n> trois" << 3;
+    QTest::newRow("empty replacement") << "a-b-c" << 0 << "-"
+                                       << "" << 0 << "abc" << 2;
 }
 
 void EditorControlTest::replaceAllDoesNotLoop() {
@@ -226,7 +235,8 @@ void EditorControlTest::highlightingClasses() {
     PageEditor editor;
     editor.show();
     const QString page = QString::fromUtf8(
-        "Texte é <b>gras</b>\n<img src=\"a.gif\"> <A HREF=\"x.htm\">lien</a>\n<!-- note\nsur deux lignes --> x < y");
+        "Texte é <b>gras</b>\n<img src=\"a.gif\"> <A HREF=\"x.htm\">lien</a>\n<!-- note\nsur deux lignes --> "
+        "x < y");
     editor.setWholeText(page);
     editor.SendScintilla(QsciScintilla::SCI_COLOURISE, 0, -1);
     const auto styleAt = [&](const QString& needle, int from = 0) {

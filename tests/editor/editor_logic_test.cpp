@@ -33,12 +33,14 @@ TEST(Settings, MissingFileGivesEveryDefault) {
     QTemporaryDir dir;
     Settings settings(dir.filePath("tramelle.cfg"));
     const QList<QPair<SettingKey, QString>> expected = {
-        {keys::kInternalViewer, "0"},        {keys::kLastBrowser, "1"},          {keys::kNetscapePath, ""},
-        {keys::kLastFolder, ""},             {keys::kGutter, "0"},               {keys::kHideBarsInPreview, "0"},
-        {keys::kDragFollowsMouse, "0"},      {keys::kColourPageText, "clblack"}, {keys::kColourTags, "clnavy"},
-        {keys::kColourImages, "clpurple"},   {keys::kColourLinks, "clteal"},     {keys::kColourComments, "clgray"},
-        {keys::kTopBarPicture, ""},          {keys::kLeftBarPicture, ""},        {keys::kRightBarPicture, ""},
-        {keys::kSiteFolder, "_"},
+        {keys::kInternalViewer, "0"},   {keys::kLastBrowser, "1"},
+        {keys::kNetscapePath, ""},      {keys::kLastFolder, ""},
+        {keys::kGutter, "0"},           {keys::kHideBarsInPreview, "0"},
+        {keys::kDragFollowsMouse, "0"}, {keys::kColourPageText, "clblack"},
+        {keys::kColourTags, "clnavy"},  {keys::kColourImages, "clpurple"},
+        {keys::kColourLinks, "clteal"}, {keys::kColourComments, "clgray"},
+        {keys::kTopBarPicture, ""},     {keys::kLeftBarPicture, ""},
+        {keys::kRightBarPicture, ""},   {keys::kSiteFolder, "_"},
     };
     ASSERT_EQ(size_t(expected.size()), allSettingKeys().size());
     for (const auto& [key, value] : expected) EXPECT_EQ(settings.read(key), value) << key.key;
@@ -77,8 +79,8 @@ TEST(Settings, SiteFolderGetsItsSlash) {
 
 TEST(ColourNames, ReadInAnyCaseAndWrittenBack) {
     const QList<QPair<QString, QRgb>> cases = {
-        {"clblack", 0x000000}, {"clTeal", 0x008080},   {"CLNAVY", 0x000080},  {"clpurple", 0x800080},
-        {"clGray", 0x808080},  {"clRed", 0xFF0000},    {"clLtGray", 0xC0C0C0}, {"$00FF8000", 0x0080FF},
+        {"clblack", 0x000000},   {"clTeal", 0x008080},     {"CLNAVY", 0x000080},   {"clpurple", 0x800080},
+        {"clGray", 0x808080},    {"clRed", 0xFF0000},      {"clLtGray", 0xC0C0C0}, {"$00FF8000", 0x0080FF},
         {"$000000FF", 0xFF0000}, {"0x00008000", 0x008000}, {"255", 0xFF0000},
     };
     for (const auto& [name, rgb] : cases)
@@ -162,7 +164,8 @@ TEST(SitePaths, SiteRelativeNames) {
         {"/site/a.htm", "/Site", "../site/a.htm"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(siteRelativePath(c.path, c.site), QString::fromUtf8(c.expected)) << c.path << " in " << c.site;
+        EXPECT_EQ(siteRelativePath(c.path, c.site), QString::fromUtf8(c.expected))
+            << c.path << " in " << c.site;
 }
 
 TEST(SitePaths, RelativeLinksKeepLetterCase) {
@@ -182,7 +185,8 @@ TEST(SitePaths, RelativeLinksKeepLetterCase) {
         {"/Site/Images/Logo.gif", "C:/Site/a.htm", "Logo.gif"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(relativeLink(c.file, c.page), QString::fromUtf8(c.expected)) << c.file << " from " << c.page;
+        EXPECT_EQ(relativeLink(c.file, c.page), QString::fromUtf8(c.expected))
+            << c.file << " from " << c.page;
 }
 
 TEST(PageText, KeepsEncodingAndLineEnds) {
@@ -217,7 +221,8 @@ TEST(PageText, KeepsEncodingAndLineEnds) {
 TEST(PageText, NoByteIsLostFromAWindows1252Page) {
     QByteArray bytes;
     for (int b = 0; b < 256; ++b)
-        if (b != '\r' && b != '\n') bytes += char(b);
+        if (b != '\r' && b != '\n')
+            bytes += char(b);
     bytes += "\r\n";
     const DecodedPage page = decodePage(bytes);
     ASSERT_EQ(page.format.encoding, platform::TextEncoding::Windows1252);
@@ -262,7 +267,8 @@ TEST(TextSearch, FindsWithFrenchCaseFoldingAndWordRules) {
         {"texte", 0, "", 0, -1, 0},
     };
     for (const Case& c : cases) {
-        const auto found = findInText(QString::fromUtf8(c.text), c.from, QString::fromUtf8(c.searched), c.options);
+        const auto found =
+            findInText(QString::fromUtf8(c.text), c.from, QString::fromUtf8(c.searched), c.options);
         if (c.start < 0) {
             EXPECT_FALSE(found.has_value()) << c.text << " / " << c.searched;
             continue;

@@ -1,6 +1,7 @@
 // The main window as a user drives it, offscreen: real window, real editor control, real files
 // in a temporary home, boxes and file dialogs answered through their one-shot seams.
 #include <QClipboard>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QDockWidget>
 #include <QInputDialog>
@@ -9,7 +10,6 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
-#include <QComboBox>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -74,7 +74,8 @@ void onNextPopup(std::function<void(QMenu*)> act) {
 
 QAction* actionByText(QMenu* menu, const QString& text) {
     for (QAction* a : menu->actions())
-        if (a->text() == text) return a;
+        if (a->text() == text)
+            return a;
     return nullptr;
 }
 
@@ -123,6 +124,9 @@ private slots:
     void helpTopics();
     void shutdownSavesBrowserChoice();
     void temporaryPageFile();
+    void viewsKeepTheCaretAndSwitchModes();
+    void bareAreaAndAboutBox();
+    void runAndWaitReturnsTheExitCode();
 
 private:
     QString path(const QString& relative) const { return dir->filePath(relative); }
@@ -165,6 +169,7 @@ void WindowTest::init() {
 }
 
 void WindowTest::cleanup() {
+    QDir::setCurrent(QDir::tempPath());  // the window may have entered a site folder of this test
     delete gWatchers;
     gWatchers = nullptr;
     boxGuard = nullptr;
@@ -190,7 +195,8 @@ QString WindowTest::write(const QString& relative, const QByteArray& bytes) {
     const QString full = path(relative);
     QDir().mkpath(QFileInfo(full).absolutePath());
     QFile f(full);
-    if (!f.open(QIODevice::WriteOnly)) return QString();
+    if (!f.open(QIODevice::WriteOnly))
+        return QString();
     f.write(bytes);
     return full;
 }
@@ -206,7 +212,8 @@ QString WindowTest::setting(const QString& section, const QString& key) const {
 MainWindow* WindowTest::start(const QStringList& arguments) {
     window = std::make_unique<MainWindow>(arguments);
     window->show();
-    if (!QTest::qWaitForWindowExposed(window.get())) return nullptr;
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        return nullptr;
     return window.get();
 }
 
@@ -243,7 +250,8 @@ void WindowTest::startsWithoutPage() {
     QVERIFY(!w->button("buttonTable")->isEnabled());
     QVERIFY(w->button("buttonOpen")->isEnabled());
     QVERIFY(!w->reopenMenu()->menuAction()->isEnabled());
-    for (QDockWidget* dock : w->findChildren<QDockWidget*>()) QVERIFY2(dock->isHidden(), qPrintable(dock->objectName()));
+    for (QDockWidget* dock : w->findChildren<QDockWidget*>())
+        QVERIFY2(dock->isHidden(), qPrintable(dock->objectName()));
     QVERIFY(w->command("siteDocumentList")->isChecked());
     QVERIFY(w->command("optionsExplorer")->isChecked());
     QVERIFY(!w->command("optionsNetscape")->isChecked());
@@ -268,7 +276,8 @@ void WindowTest::startsWithoutPage() {
     QVERIFY(entry.startsWith("[Desktop Entry]\n"));
     QVERIFY(entry.contains("MimeType=text/html;application/xhtml+xml;\n"));
     QVERIFY(entry.contains("[Desktop Action editer]\nName=Editer avec Tramelle\n"));
-    QVERIFY(entry.contains("Exec=\"" + QFileInfo(QApplication::applicationFilePath()).absoluteFilePath() + "\" %f\n"));
+    QVERIFY(entry.contains("Exec=\"" + QFileInfo(QApplication::applicationFilePath()).absoluteFilePath() +
+                           "\" %f\n"));
 
     // The window listens on its channel and drops what arrives.
     QVERIFY(w->channel()->listening());
@@ -312,7 +321,8 @@ void WindowTest::acceleratorsAndTexts() {
     QHash<QKeySequence, QString> seen;
     for (const CommandSpec& spec : commandTable()) {
         const QKeySequence key = w->command(spec.objectName)->shortcut();
-        if (key.isEmpty()) continue;
+        if (key.isEmpty())
+            continue;
         QVERIFY2(!seen.contains(key), qPrintable(key.toString() + " " + seen.value(key)));
         seen.insert(key, spec.objectName);
     }
@@ -351,12 +361,13 @@ void WindowTest::startsWithPage() {
     QCOMPARE(w->editor()->highlightColour(PageLexer::LinkTag), QColor(Qt::red));
     QVERIFY(w->editor()->gutterShown());
     QCOMPARE(w->editor()->wrapMode(), QsciScintilla::WrapWord);
-    QVERIFY(platform::Registry::read(platform::Hive::CurrentUser, "software\\Vaudrel\\Tramelle\\VerificationHTML",
-                                     "Language"));
+    QVERIFY(platform::Registry::read(platform::Hive::CurrentUser,
+                                     "software\\Vaudrel\\Tramelle\\VerificationHTML", "Language"));
 }
 
 void WindowTest::recentFilesRotate() {
-    for (int n = 1; n <= 3; ++n) setting("reouvrir", QString::number(n), write(QString("old%1.htm").arg(n), "old"));
+    for (int n = 1; n <= 3; ++n)
+        setting("reouvrir", QString::number(n), write(QString("old%1.htm").arg(n), "old"));
     MainWindow* w = start();
     QStringList fresh;
     for (int n = 1; n <= 4; ++n) fresh << write(QString("new%1.htm").arg(n), "new");
@@ -462,7 +473,8 @@ void WindowTest::openDialogOpensSeveralFiles() {
     QCOMPARE(w->documentCount(), 2);
     QCOMPARE(w->activeIndex(), 1);
     QCOMPARE(w->editor()->wholeText(), QString("b"));
-    QVERIFY(lastFileDialogRequest().pipeFilter.startsWith("Pages HTML (.htm;*.html;*.xhtml)|*.htm;*.html;*.xhtml|"));
+    QVERIFY(lastFileDialogRequest().pipeFilter.startsWith(
+        "Pages HTML (.htm;*.html;*.xhtml)|*.htm;*.html;*.xhtml|"));
     answerNextOpenDialog({});
     w->command("fileOpen")->trigger();
     QCOMPARE(lastFileDialogRequest().folder, path("pages"));  // the last open folder
@@ -567,7 +579,8 @@ void WindowTest::closeQuestions() {
     if (untitled) {
         w->enableDocumentCommands();
         w->addDocument(kUntitled, kUntitled);
-        if (answer == int(BoxAnswer::Yes)) answerNextSaveDialog(saveTo.isEmpty() ? QString() : path(saveTo));
+        if (answer == int(BoxAnswer::Yes))
+            answerNextSaveDialog(saveTo.isEmpty() ? QString() : path(saveTo));
     } else {
         w->openFile(page);
     }
@@ -577,12 +590,15 @@ void WindowTest::closeQuestions() {
     QCOMPARE(boxTexts(), QStringList(QString("Enregistrer les changements de \"%1\" ?")
                                          .arg(untitled ? kUntitled : QString("page.htm"))));
     QCOMPARE(w->documentCount(), closed ? 0 : 1);
-    if (!closed) QVERIFY(w->isChanged(w->activeDocument()));
-    if (closed) QVERIFY(!w->command("fileSave")->isEnabled());
+    if (!closed)
+        QVERIFY(w->isChanged(w->activeDocument()));
+    if (closed)
+        QVERIFY(!w->command("fileSave")->isEnabled());
     if (!untitled)
         QCOMPARE(readBytes(page), answer == int(BoxAnswer::Yes) ? QByteArray("nouveau original\r\n")
                                                                 : QByteArray("original\r\n"));
-    if (untitled && closed) QCOMPARE(readBytes(path(saveTo)), QByteArray("nouveau \r\n"));
+    if (untitled && closed)
+        QCOMPARE(readBytes(path(saveTo)), QByteArray("nouveau \r\n"));
 }
 
 void WindowTest::closingPicksTheNeighbour() {
@@ -700,9 +716,12 @@ void answerSearchDialog(const QString& searched, const QString& replacement, con
         auto* dialog = qobject_cast<SearchDialog*>(w);
         QVERIFY(dialog);
         dialog->findChild<QComboBox*>("searchText")->setEditText(searched);
-        if (auto* replace = dialog->findChild<QComboBox*>("replaceText")) replace->setEditText(replacement);
-        if (fromCursor) dialog->findChild<QRadioButton*>("fromCursor")->setChecked(true);
-        if (option) dialog->findChild<QAbstractButton*>(option)->setChecked(true);
+        if (auto* replace = dialog->findChild<QComboBox*>("replaceText"))
+            replace->setEditText(replacement);
+        if (fromCursor)
+            dialog->findChild<QRadioButton*>("fromCursor")->setChecked(true);
+        if (option)
+            dialog->findChild<QAbstractButton*>(option)->setChecked(true);
         dialog->findChild<QPushButton*>(button)->click();
     });
 }
@@ -845,11 +864,13 @@ void WindowTest::contextMenu() {
     bool cutEnabled = true;
     onNextPopup([&](QMenu* menu) {
         for (QAction* a : menu->actions())
-            if (!a->isSeparator()) entries << a->text();
+            if (!a->isSeparator())
+                entries << a->text();
         cutEnabled = actionByText(menu, "&Couper")->isEnabled();
         menu->close();
     });
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10), w->editor()->mapToGlobal(QPoint(10, 10)));
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10),
+                            w->editor()->mapToGlobal(QPoint(10, 10)));
     QApplication::sendEvent(w->editor()->viewport(), &event);
     QCOMPARE(entries, QStringList({"Insérer une &balise HTML...", "&Référence HTML interactive...",
                                    "&Vérifier la syntaxe de la page...", "Couleurs &RGB en hexadécimal...",
@@ -901,9 +922,11 @@ void WindowTest::filesDroppedFromDesktop() {
     QCOMPARE(e->caretOffset(), int(e->wholeText().size()));
     e->setWholeText(QString());
     dropOn(e, {path("site/media/film.AVI"), path("site/media/son.mp3")});
-    QCOMPARE(e->wholeText(),
-             QString("<img border=0 alt=\"\" dynsrc=\"../media/film.AVI\" loop=\"infinite\" start=\"fileopen\">\n"
-                     "<embed src=\"../media/son.mp3\" height=\"60\" width=\"150\" border=\"0\" autostart=\"false\">\n"));
+    QCOMPARE(
+        e->wholeText(),
+        QString("<img border=0 alt=\"\" dynsrc=\"../media/film.AVI\" loop=\"infinite\" start=\"fileopen\">\n"
+                "<embed src=\"../media/son.mp3\" height=\"60\" width=\"150\" border=\"0\" "
+                "autostart=\"false\">\n"));
 }
 
 void WindowTest::dropsFollowTheMouseOnlyWhenAsked() {
@@ -985,8 +1008,9 @@ void WindowTest::helpTopics() {
     w->command("helpFaq")->trigger();
     QDesktopServices::unsetUrlHandler("file");
     const QString aide = platform::resourcesFolder() + "aide/";
-    QCOMPARE(openedUrls, QList<QUrl>({QUrl::fromLocalFile(aide + "intro.htm"), QUrl::fromLocalFile(aide + "intro.htm"),
-                                      QUrl::fromLocalFile(aide + "faq.htm")}));
+    QCOMPARE(openedUrls,
+             QList<QUrl>({QUrl::fromLocalFile(aide + "intro.htm"), QUrl::fromLocalFile(aide + "intro.htm"),
+                          QUrl::fromLocalFile(aide + "faq.htm")}));
     QVERIFY(QFile::exists(aide + "index.htm"));
 }
 
@@ -1023,6 +1047,67 @@ void WindowTest::temporaryPageFile() {
     QCOMPARE(setting("options", "repertoire"), path("site"));
     w->command("fileClose")->trigger();
     QVERIFY(!QFile::exists(temporary));
+}
+
+void WindowTest::viewsKeepTheCaretAndSwitchModes() {
+    MainWindow* w = start();
+    QTabBar* views = w->findChild<QTabBar*>("viewTabs");
+    QTabBar* siteViews = w->findChild<QTabBar*>("siteViewTabs");
+    QVERIFY(!views->isTabEnabled(1));  // the preview and the site view come with their features
+    QString previewed;
+    int siteVisits = 0;
+    w->setPreviewHandler([&](const QString& page) { previewed = page; });
+    w->setSiteViewHandler([&] { ++siteVisits; });
+    const QString page = write("site/p.htm", "un\ndeux\ntrois\n");
+    w->openFile(page);
+    w->editor()->setCaretColumnLine(3, 2);
+    views->setCurrentIndex(1);
+    QCOMPARE(w->currentView(), View::Preview);
+    QCOMPARE(siteViews->currentIndex(), 1);  // the two strips move together
+    QCOMPARE(previewed, path("site/tramelle-temp.htm"));
+    QCOMPARE(readBytes(previewed), QByteArray("un\ndeux\ntrois\n"));
+    QVERIFY(!w->documentTabs()->isVisible());
+    QVERIFY(!w->editor()->isVisible());
+    w->editor()->setCaretColumnLine(1, 1);
+    views->setCurrentIndex(0);
+    QCOMPARE(w->editor()->caretColumnLine(), qMakePair(3, 2));
+    QVERIFY(w->editor()->isVisible());
+    QVERIFY(w->documentTabs()->isVisible());
+
+    views->setCurrentIndex(2);
+    QCOMPARE(siteVisits, 1);
+    for (MenuId id : {MenuId::File, MenuId::Edit, MenuId::Page, MenuId::Options, MenuId::Tools})
+        QVERIFY(!w->menu(id)->menuAction()->isEnabled());
+    QVERIFY(w->menu(MenuId::Site)->menuAction()->isEnabled());
+    QVERIFY(!w->button("buttonOpen")->isVisible());
+    QVERIFY(!w->command("fileOpen")->isEnabled());
+    w->command("helpContents")->setEnabled(true);
+    QCOMPARE(w->helpTopicForCurrentView(), QString("mode_site.htm"));
+    siteViews->setCurrentIndex(0);
+    QCOMPARE(views->currentIndex(), 0);
+    QVERIFY(w->menu(MenuId::Edit)->menuAction()->isEnabled());
+    QVERIFY(w->button("buttonOpen")->isVisible());
+    QVERIFY(w->command("fileOpen")->isEnabled());
+}
+
+void WindowTest::bareAreaAndAboutBox() {
+    MainWindow* w = start();
+    answerNextOpenDialog({write("a.htm", "a")});
+    QTest::mouseDClick(w->findChild<QWidget*>("bareArea"), Qt::LeftButton);
+    QCOMPARE(w->documentCount(), 1);
+    bool shown = false;
+    onNextModal([&](QWidget* box) {
+        shown = box->objectName() == "aboutBox";
+        box->findChild<QPushButton*>("okButton")->click();
+    });
+    w->command("helpAbout")->trigger();
+    QVERIFY(shown);
+}
+
+void WindowTest::runAndWaitReturnsTheExitCode() {
+    QCOMPARE(runAndWait("/bin/sh", {"-c", "exit 3"}), 3);
+    QCOMPARE(runAndWait("/bin/sh", {"-c", "sleep 0.2; exit 0"}), 0);
+    QCOMPARE(runAndWait(path("no-such-program"), {}), -1);
 }
 
 QTEST_MAIN(WindowTest)
