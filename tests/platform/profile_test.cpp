@@ -2,6 +2,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include "platform/atomicfile.h"
 #include "platform/profile.h"
@@ -67,14 +70,17 @@ TEST(Profile, Windows1252FilesAreRead) {
 
 TEST(Profile, AFailedWriteLeavesTheFileWhole) {
     QTemporaryDir dir;
-    const QString sub = dir.filePath("ro");
-    QDir().mkpath(sub);
-    const QString path = sub + "/t.cfg";
+    const QString path = dir.filePath("t.cfg");
     put(path, "[a]\nx=1\n");
-    QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    if (QFileInfo(sub).isWritable()) GTEST_SKIP() << "running with rights that ignore folder permissions";
-    ProfileFile profile(path);
-    EXPECT_FALSE(profile.writeString("a", "x", "2"));
+    // Files may not grow past 512 bytes, as on a full disk (root is held to this limit too).
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved;
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit limited = saved;
+    limited.rlim_cur = 512;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const bool written = ProfileFile(path).writeString("a", "x", QString(2000, u'y'));
+    setrlimit(RLIMIT_FSIZE, &saved);
+    EXPECT_FALSE(written);
     EXPECT_EQ(contents(path), QByteArray("[a]\nx=1\n"));
-    QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
