@@ -103,8 +103,9 @@ void MainWindow::onDocumentTabChanged(int index) {
     // Programmatic changes block the strip's signals and manage activation themselves.
     if (index == active_)
         return;
-    if (editor_->isVisible())
-        deactivate(activeDocument());
+    // The page being left keeps its selection, search and changed state even when the editor is
+    // not on screen (its text and undo history stay in its own document either way).
+    deactivate(activeDocument());
     active_ = index;
     activate(activeDocument());
 }
