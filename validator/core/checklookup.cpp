@@ -44,6 +44,19 @@ int NameIds::find(std::string_view folded) const {
 }
 
 CheckLookup::CheckLookup(const CfgStore& store) : store_(store) {
+    // Entries by id, without going through the store's id maps at every lookup.
+    for (int table = 0; table < kTableCount; ++table) {
+        byId_[table].assign(std::size_t(idLimit(table)), nullptr);
+        positions_[table].assign(std::size_t(idLimit(table)), INT_MAX);
+        const int count = store.count(table);
+        for (int position = 0; position < count; ++position) {
+            const TagStore* e = store.entryAt(table, position);
+            if (!e || e->id < 0 || e->id >= idLimit(table)) continue;
+            byId_[table][std::size_t(e->id)] = e;
+            positions_[table][std::size_t(e->id)] = position;
+        }
+    }
+    tagAttributes_.resize(byId_[kTagTable].size());
     indexTable(kTagTable, tagNames_, &tagsByName_, &tagNameOfId_);
     indexTable(kAttributeTable, attributeNames_, nullptr, &attributeNameOfId_);
     indexTable(kEntityTable, entityNames_, &entitiesByName_, nullptr);
@@ -79,11 +92,32 @@ void CheckLookup::indexTable(int table, NameIds& names, std::vector<std::vector<
 
 int CheckLookup::idLimit(int table) const { return store_.contents().idMaps[table].count(); }
 
-const TagStore* CheckLookup::entry(int table, int id) const { return store_.entry(table, id); }
+const TagStore* CheckLookup::entry(int table, int id) const {
+    if (table < 0 || table >= kTableCount || id < 0 || std::size_t(id) >= byId_[table].size()) return nullptr;
+    return byId_[table][std::size_t(id)];
+}
 
 int CheckLookup::position(int table, int id) const {
-    const int position = store_.positionOf(table, id);
-    return position < 0 ? INT_MAX : position;
+    if (table < 0 || table >= kTableCount || id < 0 || std::size_t(id) >= positions_[table].size()) return INT_MAX;
+    return positions_[table][std::size_t(id)];
+}
+
+const TagAttributes& CheckLookup::attributesOf(int tagId) const {
+    static const TagAttributes kNone;
+    const TagStore* tag = entry(kTagTable, tagId);
+    if (!tag) return kNone;
+    std::unique_ptr<TagAttributes>& cached = tagAttributes_[std::size_t(tagId)];
+    if (!cached) {
+        cached = std::make_unique<TagAttributes>();
+        for (int id : tag->lists[2].values()) {
+            const TagStore* a = entry(kAttributeTable, id);
+            if (!a) continue;
+            cached->attributes.push_back(TagAttribute{id, a, attributeNameIdOf(id), activity(*a), a->peekOption(0) == 3,
+                                                      a->peekOption(1) == 1});
+            if (a->builtinCode == 1) cached->ignoreAll = true;
+        }
+    }
+    return *cached;
 }
 
 std::string_view CheckLookup::name(int table, int id) const {

@@ -5,6 +5,7 @@
 // and whether each category is active.
 #include <QByteArray>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -37,6 +38,21 @@ private:
     std::unordered_map<std::string, int, Hash, std::equal_to<>> ids_;
 };
 
+// What a check needs of one attribute of a tag entry, gathered once per tag entry.
+struct TagAttribute {
+    int id;
+    const TagStore* entry;
+    int nameId;
+    Activity activity;
+    bool required;       // option 0 is 3
+    bool warnIfMissing;  // option 1 is 1
+};
+
+struct TagAttributes {
+    std::vector<TagAttribute> attributes;  // list 2 of the tag, in order (ids not in use left out)
+    bool ignoreAll = false;                // one of them is "(ignore all)"
+};
+
 class CheckLookup {
 public:
     explicit CheckLookup(const CfgStore& store);
@@ -60,6 +76,10 @@ public:
     int attributeNameId(std::string_view word) const;
     int attributeNameIdOf(int attributeId) const;
 
+    // The attributes of a tag entry (list 2), gathered on first use.
+    const TagAttributes& attributesOf(int tagId) const;
+    int attributeNameCount() const { return attributeNames_.size(); }
+
     // Entities of a name, in sorted order.
     const std::vector<int>& entitiesNamed(std::string_view name) const;
 
@@ -70,6 +90,9 @@ private:
     int idLimit(int table) const;
 
     const CfgStore& store_;
+    std::vector<const TagStore*> byId_[kTableCount];
+    std::vector<int> positions_[kTableCount];
+    mutable std::vector<std::unique_ptr<TagAttributes>> tagAttributes_;
     std::vector<Activity> categoryActivity_;
     NameIds tagNames_, attributeNames_, entityNames_;
     std::vector<std::vector<int>> tagsByName_, entitiesByName_;

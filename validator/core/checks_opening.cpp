@@ -13,8 +13,6 @@ namespace {
 
 constexpr int kEverywhereCode = 1;
 constexpr int kFirstTagCode = 2;
-constexpr int kIgnoreAllCode = 1;
-constexpr int kRequiredAttribute = 3;
 constexpr int kCaseSensitive = 5;
 constexpr int kIgnoreValueType = 9, kCfHexType = 16, kColdFusionType = 17;
 
@@ -130,9 +128,7 @@ CheckRun::TagMode CheckRun::lookUpTag(const WordRecord& record) {
 
     takeProperties(candidates_, tagName_);
     for (int id : candidates_)
-        for (int attributeId : lookup_.entry(kTagTable, id)->lists[2].values())
-            if (const TagStore* a = lookup_.entry(kAttributeTable, attributeId); a && a->builtinCode == kIgnoreAllCode)
-                return TagMode::IgnoreAll;
+        if (lookup_.attributesOf(id).ignoreAll) return TagMode::IgnoreAll;
     return TagMode::Checked;
 }
 
@@ -251,45 +247,50 @@ void CheckRun::checkAttributes() {
 }
 
 void CheckRun::matchAttributes(std::vector<int>* used, std::vector<int>* failed) {
-    auto hasRecordNamed = [this](int nameId) {
-        for (int k = 1; k < words_.count(); ++k)
-            if (recordNameIds_[std::size_t(k)] == nameId) return true;
-        return false;
-    };
+    // Which attribute names the records hold, so that the (often long) attribute lists of the
+    // candidates are walked without comparing every attribute with every record.
+    recordNames_.assign(std::size_t(lookup_.attributeNameCount()), 0);
+    for (int k = 1; k < words_.count(); ++k)
+        if (recordNameIds_[std::size_t(k)] >= 0) recordNames_[std::size_t(recordNameIds_[std::size_t(k)])] = 1;
+    auto hasRecordNamed = [this](int nameId) { return nameId >= 0 && recordNames_[std::size_t(nameId)] != 0; };
     auto appendMadeUp = [this](const TagStore& attribute, int nameId) {
         WordRecord* r = words_.append();
         if (!r) return;
         r->name = std::string(bytesOf(attribute.name).substr(0, kMaxNameBytes));
         r->madeUp = r->attributeAccepted = r->valueAccepted = true;
         recordNameIds_.push_back(nameId);
+        if (nameId >= 0) recordNames_[std::size_t(nameId)] = 1;
     };
     for (int candidate : candidates_) {
-        for (int attributeId : lookup_.entry(kTagTable, candidate)->lists[2].values()) {
-            const TagStore* attribute = lookup_.entry(kAttributeTable, attributeId);
-            if (!attribute) continue;
-            const bool active = isActive(kAttributeTable, *attribute, bytesOf(attribute->name));
-            const int nameId = lookup_.attributeNameIdOf(attributeId);
-            for (int k = 1; k < words_.count(); ++k) {
-                if (recordNameIds_[std::size_t(k)] != nameId) continue;
-                WordRecord& r = words_.record(k);
-                if (active && !r.madeUp) used->push_back(attributeId);
-                if (r.attributeAccepted && r.valueAccepted) continue;
-                if (active) {
-                    r.attributeAccepted = true;
-                    checkValue(r, *attribute);
-                    if (!r.valueAccepted) failed->push_back(attributeId);
-                } else if (!r.attributeAccepted) {
-                    r.attributeError = 81;
+        for (const TagAttribute& a : lookup_.attributesOf(candidate).attributes) {
+            if (a.activity == Activity::Undefined) {
+                const std::string_view name = bytesOf(a.entry->name);
+                reporter_.warning(101, {name}, name);
+            }
+            const bool active = a.activity == Activity::Active;
+            if (hasRecordNamed(a.nameId)) {
+                for (int k = 1; k < words_.count(); ++k) {
+                    if (recordNameIds_[std::size_t(k)] != a.nameId) continue;
+                    WordRecord& r = words_.record(k);
+                    if (active && !r.madeUp) used->push_back(a.id);
+                    if (r.attributeAccepted && r.valueAccepted) continue;
+                    if (active) {
+                        r.attributeAccepted = true;
+                        checkValue(r, *a.entry);
+                        if (!r.valueAccepted) failed->push_back(a.id);
+                    } else if (!r.attributeAccepted) {
+                        r.attributeError = 81;
+                    }
                 }
             }
             if (!active) continue;
-            if (attribute->peekOption(0) == kRequiredAttribute && !hasRecordNamed(nameId)) {
-                appendMadeUp(*attribute, nameId);
-                reporter_.error(79, {tagName_, bytesOf(attribute->name)});
+            if (a.required && !hasRecordNamed(a.nameId)) {
+                appendMadeUp(*a.entry, a.nameId);
+                reporter_.error(79, {tagName_, bytesOf(a.entry->name)});
             }
-            if (options_.EnableMissingAttributeWarnings && attribute->peekOption(1) == 1 && !hasRecordNamed(nameId)) {
-                appendMadeUp(*attribute, nameId);
-                reporter_.warning(107, {tagName_, bytesOf(attribute->name)});
+            if (a.warnIfMissing && options_.EnableMissingAttributeWarnings && !hasRecordNamed(a.nameId)) {
+                appendMadeUp(*a.entry, a.nameId);
+                reporter_.warning(107, {tagName_, bytesOf(a.entry->name)});
             }
         }
     }
@@ -371,9 +372,8 @@ std::string CheckRun::validAttributesText() {
     validAttributesMade_ = true;
     std::vector<int> ids;
     for (int candidate : candidates_)
-        for (int id : lookup_.entry(kTagTable, candidate)->lists[2].values())
-            if (const TagStore* a = lookup_.entry(kAttributeTable, id); a && lookup_.activity(*a) == Activity::Active)
-                ids.push_back(id);
+        for (const TagAttribute& a : lookup_.attributesOf(candidate).attributes)
+            if (a.activity == Activity::Active) ids.push_back(a.id);
     std::stable_sort(ids.begin(), ids.end(), [this](int a, int b) {
         return lookup_.position(kAttributeTable, a) < lookup_.position(kAttributeTable, b);
     });
