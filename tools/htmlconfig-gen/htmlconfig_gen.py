@@ -11,8 +11,10 @@ text under data/ is the configuration and is edited directly.
 import argparse
 import os
 import sys
+
 from dataclasses import dataclass, field
 
+sys.dont_write_bytecode = True  # keeps the source folder clean
 import sgmldtd
 import tables as T
 
@@ -192,7 +194,9 @@ def add_extra_elements(tags):
     flow, phrasing = set(tags["DIV"].children), set(tags["SPAN"].children)
     for spec in T.EXTRA_ELEMENTS:
         tag = tags[spec["name"]]
-        if tag.content == "flow":
+        if spec["content"] == "any":
+            tag.children = set(tags) - {"HTML"}
+        elif tag.content == "flow":
             tag.children |= flow
         elif tag.content == "phrasing":
             tag.children |= phrasing
@@ -245,6 +249,10 @@ def compute_ranges(tags, everywhere):
         inherited = parents[container] - {"NOFRAMES"}
         for child in tags[container].children | tags[container].inclusions:
             parents[child] |= inherited
+    # HEAD's end tag and BODY's start tag may both be left out (a page may be no more than a TITLE
+    # and a P): body content may follow a HEAD that is still open.
+    for child in tags["BODY"].children | tags["BODY"].inclusions:
+        parents[child].add("HEAD")
     excluding = {name: set() for name in tags}
     for tag in tags.values():
         for excluded in tag.exclusions:

@@ -184,8 +184,8 @@ TAG_MESSAGES = {
 #
 # stands:  where the element may stand: "flow" (wherever DIV may), "phrasing" (wherever SPAN may), a
 #          list of parent tags, or "everywhere";
-# content: "flow", "phrasing", "empty" or a list of child tags (added to what the content kind
-#          gives when both are written as a tuple);
+# content: "flow", "phrasing", "empty", "any" or a list of child tags (added to what the content
+#          kind gives when both are written as a tuple);
 # kind:    closing tag, 0 required, 1 optional, 2 none;
 # attributes: (name, value specification[, "required"]).
 
@@ -251,7 +251,8 @@ EXTRA_ELEMENTS = [
     dict(name="SUMMARY", category=HTML5, kind=0, stands=[], content="flow"),
     dict(name="DIALOG", category=HTML5, kind=0, stands="flow", content="flow",
          attributes=[("open", BOOLEAN5)]),
-    dict(name="TEMPLATE", category=HTML5, kind=0, stands="everywhere", content="flow"),
+    # a template holds any fragment: list items, table rows...
+    dict(name="TEMPLATE", category=HTML5, kind=0, stands="everywhere", content="any"),
     # HTML5: text level
     dict(name="MARK", category=HTML5, kind=0, stands="phrasing", content="phrasing"),
     dict(name="BDI", category=HTML5, kind=0, stands="phrasing", content="phrasing"),
@@ -504,7 +505,8 @@ NOTES = "\r\n".join([
     "tenir à un langage plus strict.",
     "",
     "Les balises HTML, HEAD, BODY et TBODY pouvant être omises, les balises du corps sont aussi "
-    "valides directement dans HTML, et TR directement dans TABLE. Les balises déconseillées affichent "
+    "valides directement dans HTML ou après un HEAD resté ouvert, et TR directement dans TABLE. Une "
+    "page qui commence par TITLE est vérifiée comme si HEAD était ouvert. Les balises déconseillées affichent "
     "un message lorsqu'elles sont utilisées. Les attributs data-* du HTML5 ne peuvent pas être "
     "énumérés et sont signalés.",
     "",
@@ -529,6 +531,7 @@ NOTES = "\r\n".join([
     "pages check without false errors. Switch a category off to hold pages to a stricter language.",
     "",
     "Since the HTML, HEAD, BODY and TBODY tags may be left out, body tags are also valid directly in "
-    "HTML, and TR directly in TABLE. Deprecated tags show a message when used. The data-* attributes "
+    "HTML or after a HEAD left open, and TR directly in TABLE. A page that begins with TITLE is checked "
+    "as if HEAD were open. Deprecated tags show a message when used. The data-* attributes "
     "of HTML5 cannot be listed and are reported.",
 ])
