@@ -18,6 +18,7 @@ add_library(tramelle_editor STATIC
   shell/textsearch.cpp shell/textsearch.h
 )
 include(${CMAKE_CURRENT_LIST_DIR}/wizards/wizards.cmake OPTIONAL)
+include(${CMAKE_CURRENT_LIST_DIR}/preview/preview.cmake OPTIONAL)
 target_include_directories(tramelle_editor PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/editor)
 target_link_libraries(tramelle_editor PUBLIC
   tramelle_platform Qt6::Widgets Qt6::PrintSupport Qt6::Network QScintilla::QScintilla)

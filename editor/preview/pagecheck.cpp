@@ -1,0 +1,344 @@
+#include "pagecheck.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDockWidget>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScreen>
+#include <QSplitter>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "displaylines.h"
+#include "platform/messagebox.h"
+#include "platform/paths.h"
+#include "shell/mainwindow.h"
+#include "shell/pageeditor.h"
+#include "shell/startup.h"
+
+namespace preview {
+
+namespace {
+
+const QString kCaption = QStringLiteral("Tramelle");
+
+enum Role { KindRole = Qt::UserRole, MessageRole, LineRole, PictureRole };
+
+shell::LineMark markOf(FindingPicture picture) {
+    switch (picture) {
+        case FindingPicture::Error:
+            return shell::LineMark::Error;
+        case FindingPicture::Warning:
+            return shell::LineMark::Warning;
+        case FindingPicture::Success:
+            return shell::LineMark::Success;
+    }
+    return shell::LineMark::Error;
+}
+
+QFont arial(int points, bool bold) {
+    QFont font(QStringLiteral("Arial"), points);
+    font.setBold(bold);
+    return font;
+}
+
+// The offsets where a line of the editor continues on the next line of the screen. The wrap
+// points are read from the editor's own layout of each line: the height of a position grows by
+// one line at every wrap, so each wrap is found by halving the line.
+QList<int> wrapOffsets(shell::PageEditor* editor) {
+    QList<int> offsets;
+    if (editor->wrapMode() == QsciScintilla::WrapNone)
+        return offsets;
+    const long oldCache = editor->SendScintilla(QsciScintilla::SCI_GETLAYOUTCACHE);
+    editor->SendScintilla(QsciScintilla::SCI_SETLAYOUTCACHE, QsciScintilla::SC_CACHE_DOCUMENT);
+    const auto heightAt = [editor](long position) {
+        return editor->SendScintilla(QsciScintilla::SCI_POINTYFROMPOSITION, 0UL, position);
+    };
+    long countedPosition = 0;
+    int countedOffset = 0;
+    for (int line = 0; line < editor->lines(); ++line) {
+        const long start = editor->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, line);
+        const long end = editor->SendScintilla(QsciScintilla::SCI_GETLINEENDPOSITION, line);
+        const long endHeight = heightAt(end);
+        long from = start;
+        for (long height = heightAt(start); height < endHeight;) {
+            // The first position after from whose height is greater: the start of the next line
+            // on screen.
+            long low = from, high = end;
+            while (high - low > 1) {
+                const long middle = low + (high - low) / 2;
+                (heightAt(middle) > height ? high : low) = middle;
+            }
+            countedOffset +=
+                int(editor->SendScintilla(QsciScintilla::SCI_COUNTCODEUNITS, countedPosition, high));
+            countedPosition = high;
+            offsets.append(countedOffset);
+            from = high;
+            height = heightAt(high);
+        }
+    }
+    editor->SendScintilla(QsciScintilla::SCI_SETLAYOUTCACHE, oldCache);
+    return offsets;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+ResultsPanel::ResultsPanel() {
+    setObjectName(QStringLiteral("checkResults"));
+    list_ = new QTreeWidget;
+    list_->setObjectName(QStringLiteral("findingsList"));
+    list_->setAccessibleName(QStringLiteral("Erreurs et avertissements"));
+    list_->setColumnCount(1);
+    list_->setHeaderLabels({QStringLiteral("Type")});
+    list_->setHeaderHidden(true);
+    list_->setColumnWidth(0, 250);
+    list_->setRootIsDecorated(false);
+    list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list_->setIconSize(QSize(14, 14));
+    // The selected finding stays marked in the list while the user works in the page.
+    QPalette palette = list_->palette();
+    for (auto role : {QPalette::Highlight, QPalette::HighlightedText})
+        palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
+    list_->setPalette(palette);
+
+    message_ = new QLabel;
+    message_->setObjectName(QStringLiteral("messageArea"));
+    message_->setAccessibleName(QStringLiteral("Message"));
+    message_->setWordWrap(true);
+    message_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    message_->setFont(arial(13, false));
+    message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QPalette navy = message_->palette();
+    navy.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
+    message_->setPalette(navy);
+    auto* messagePanel = new QWidget;
+    messagePanel->setBackgroundRole(QPalette::Base);
+    messagePanel->setAutoFillBackground(true);
+    auto* messageLayout = new QVBoxLayout(messagePanel);
+    messageLayout->setContentsMargins(4, 4, 4, 4);
+    messageLayout->addWidget(message_, 1);
+
+    auto* splitter = new QSplitter(Qt::Vertical);
+    splitter->setObjectName(QStringLiteral("resultsSplitter"));
+    splitter->addWidget(list_);
+    splitter->addWidget(messagePanel);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 2);
+
+    summary_ = new QLabel;
+    summary_->setObjectName(QStringLiteral("summaryLine"));
+    summary_->setFont(arial(10, true));
+    summary_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QPalette black = summary_->palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    summary_->setPalette(black);
+
+    auto* page = new QWidget;
+    auto* pageLayout = new QVBoxLayout(page);
+    pageLayout->setContentsMargins(2, 2, 2, 2);
+    pageLayout->addWidget(splitter, 1);
+    pageLayout->addWidget(summary_);
+    auto* tabs = new QTabWidget;
+    tabs->setObjectName(QStringLiteral("resultsTabs"));
+    tabs->addTab(page, QStringLiteral("Vérification"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(tabs);
+}
+
+void ResultsPanel::clear() {
+    list_->clear();
+}
+
+void ResultsPanel::addEntry(const FindingEntry& entry) {
+    auto* item = new QTreeWidgetItem(list_, {entry.caption});
+    item->setIcon(0, QIcon(shell::lineMarkPicture(markOf(entry.picture))));
+    item->setData(0, KindRole, entry.kind);
+    item->setData(0, MessageRole, entry.message);
+    item->setData(0, LineRole, entry.line);
+    item->setData(0, PictureRole, int(entry.picture));
+}
+
+FindingEntry ResultsPanel::entryOf(const QTreeWidgetItem* item) {
+    FindingEntry entry;
+    entry.caption = item->text(0);
+    entry.kind = item->data(0, KindRole).toString();
+    entry.message = item->data(0, MessageRole).toString();
+    entry.line = item->data(0, LineRole).toString();
+    entry.picture = FindingPicture(item->data(0, PictureRole).toInt());
+    return entry;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+PageCheck::PageCheck(shell::MainWindow& window, QDockWidget& resultsWindow)
+    : QObject(&window),
+      window_(window),
+      resultsWindow_(resultsWindow),
+      panel_(new ResultsPanel),
+      validatorPath_(platform::executableFolder() + QStringLiteral("tramellehtml")) {
+    resultsWindow_.setWidget(panel_);
+    resultsWindow_.setFloating(true);
+    resultsWindow_.resize(420, 320);
+    resultsWindow_.installEventFilter(this);
+    attachSelection(true);
+}
+
+void PageCheck::letPendingEventsRun(int times) {
+    for (int i = 0; i < times; ++i) QApplication::processEvents();
+}
+
+void PageCheck::attachSelection(bool attached) {
+    QObject::disconnect(selection_);
+    if (attached)
+        selection_ =
+            connect(panel_->list(), &QTreeWidget::itemSelectionChanged, this, &PageCheck::selectFinding);
+}
+
+DisplayLines PageCheck::linesOnScreen() const {
+    shell::PageEditor* editor = window_.editor();
+    return DisplayLines(editor->wholeText(), wrapOffsets(editor));
+}
+
+void PageCheck::run() {
+    window_.backToPageView();
+    attachSelection(false);
+    panel_->messageArea()->clear();
+    panel_->clear();
+    removeMarks();
+
+    shell::PageEditor* editor = window_.editor();
+    const QString text =
+        editor->wrapMode() == QsciScintilla::WrapNone ? editor->wholeText() : linesOnScreen().checkedText();
+    const QString page = window_.writeTemporaryPageFile(text);
+
+    window_.button(QStringLiteral("buttonCheckPage"))->setEnabled(false);
+    panel_->summaryLine()->setText(QStringLiteral("Analyse en cours..."));
+    resultsWindow_.setWindowTitle(QStringLiteral("Vérification de la syntaxe..."));
+    placeResultsWindow();
+    letPendingEventsRun(1);
+
+    if (!QFileInfo(validatorPath_).isFile()) {
+        stop(QStringLiteral(
+            "Le module de vérification syntaxique de Tramelle n'a pas été trouvé ! Impossible de "
+            "vérifier la page en cours..."));
+        return;
+    }
+    // The validator takes its switch and the page as one command line: the page path follows the
+    // switch word whole, spaces included.
+    shell::runAndWait(validatorPath_, {QStringLiteral("-e,TForm1,80,"), page});
+    letPendingEventsRun(100);
+
+    const QString resultsPath = resultsPathFor(page);
+    QFile results(resultsPath);
+    if (!results.exists() || !results.open(QIODevice::ReadOnly)) {
+        stop(QStringLiteral(
+            "Erreur dans le module de vérification syntaxique de Tramelle. Impossible de terminer la "
+            "vérification la page..."));
+        return;
+    }
+    const QString resultsText = decodeResults(results.readAll());
+    results.close();
+    showOutcome(readCheckOutcome(resultsText));
+    QFile::remove(resultsPath);
+    window_.button(QStringLiteral("buttonCheckPage"))->setEnabled(true);
+    attachSelection(true);
+}
+
+void PageCheck::stop(const QString& message) {
+    platform::error(kCaption, message, &window_);
+    resultsWindow_.hide();
+    window_.button(QStringLiteral("buttonCheckPage"))->setEnabled(true);
+    attachSelection(true);
+}
+
+void PageCheck::placeResultsWindow() {
+    if (resultsWindow_.isVisible())
+        return;
+    if (resultsWindow_.isFloating()) {
+        const QRect screen =
+            (window_.screen() ? window_.screen() : QApplication::primaryScreen())->geometry();
+        resultsWindow_.move(screen.width() / 2, screen.height() / 3 - 50);
+    }
+    resultsWindow_.show();
+}
+
+void PageCheck::showOutcome(const CheckOutcome& outcome) {
+    markedLine_ = -1;
+    markedEditorLine_ = -1;
+    QTreeWidget* list = panel_->list();
+    list->setUpdatesEnabled(false);
+    for (const FindingEntry& entry : outcome.entries) panel_->addEntry(entry);
+    resultsWindow_.setWindowTitle(outcome.windowCaption());
+    panel_->summaryLine()->setText(outcome.summary());
+    if (outcome.conforms()) {
+        const QTabBar* tabs = window_.documentTabs();
+        panel_->messageArea()->setText(conformityText(tabs->tabText(tabs->currentIndex())));
+    }
+    list->setUpdatesEnabled(true);
+}
+
+void PageCheck::removeMarks() {
+    if (markedEditorLine_ < 1)
+        return;
+    shell::PageEditor* editor = window_.editor();
+    // The mark moves with the text when lines are added or removed above it.
+    const unsigned marks = (1u << int(shell::LineMark::Error)) | (1u << int(shell::LineMark::Warning));
+    const int found = editor->markerFindNext(0, marks);
+    const int line = found >= 0 ? found + 1 : markedEditorLine_;
+    editor->clearLineMarks(line);
+    editor->resetLineColours(line);
+}
+
+void PageCheck::selectFinding() {
+    const QList<QTreeWidgetItem*> selected = panel_->list()->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const FindingEntry entry = ResultsPanel::entryOf(selected.first());
+    if (entry.isSuccess())
+        return;
+    panel_->messageArea()->setText(entry.message);
+    removeMarks();
+
+    bool whole = false;
+    const int line = entry.line.toInt(&whole);
+    markedLine_ = whole ? line : -1;
+    markedEditorLine_ = -1;
+    if (markedLine_ < 0)
+        return;
+
+    const DisplayLines lines = linesOnScreen();
+    const int editorLine = lines.editorLine(markedLine_);
+    if (editorLine < 1)
+        return;  // no such line in the page any more
+    const bool error = entry.picture == FindingPicture::Error;
+    shell::PageEditor* editor = window_.editor();
+    editor->setLineMark(editorLine, error ? shell::LineMark::Error : shell::LineMark::Warning);
+    editor->setLineColours(editorLine, error ? QColor(0xFF, 0x00, 0x00) : QColor(0xFE, 0xC8, 0x7E),
+                           Qt::white);
+    markedEditorLine_ = editorLine;
+    if (markedLine_ == 1 || lines.editorLine(markedLine_ - 1) != editorLine)
+        editor->goToLine(editorLine);
+    else
+        editor->setCaretOffset(lines.startOffset(markedLine_));  // a line the editor wrapped
+}
+
+bool PageCheck::eventFilter(QObject* watched, QEvent* event) {
+    // Closing the results window takes the mark off the page; the marked line is remembered.
+    if (watched == &resultsWindow_ && event->type() == QEvent::Close)
+        removeMarks();
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace preview
