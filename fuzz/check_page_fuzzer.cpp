@@ -24,7 +24,11 @@ validator::CfgStore& store() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    validator::Options options;
+    // One check object for every input (its index of the configuration is built once); the
+    // options it reads are reset to the defaults before each run.
+    static validator::Options options;
+    static validator::PageCheck check(options, store());
+    options = validator::Options();
     const std::uint8_t switches = size > 0 ? data[0] : 0;
     options.Language = switches & 1;
     options.IgnoreActiveServer = !(switches & 2);
@@ -37,7 +41,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (switches & 128) options.MaximumErrors = options.MaximumWarnings = 9999;
 
     const QByteArray page(reinterpret_cast<const char*>(data) + (size > 0 ? 1 : 0), qsizetype(size > 0 ? size - 1 : 0));
-    validator::PageCheck check(options, store());
     const validator::CheckReport report = check.run(validator::PageText(page));
     const QByteArray results = validator::resultsBody(report, options);
     if (!results.endsWith("ENDOFFILE=YES\r\n")) __builtin_trap();

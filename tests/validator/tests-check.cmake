@@ -20,3 +20,6 @@ add_dependencies(check_app_test tramellehtml)
 if(TARGET tramellehtml_configuration)
   add_dependencies(check_app_test tramellehtml_configuration)
 endif()
+
+tramelle_gtest(check_engine_test ${CMAKE_CURRENT_LIST_DIR}/check_engine_test.cpp)
+target_link_libraries(check_engine_test PRIVATE tramellehtml_app)

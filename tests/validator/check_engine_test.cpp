@@ -1,0 +1,152 @@
+// The pure pieces of the page check: lines of a page, folding of blocks inside tags, value types,
+// quotation rules, the order of findings and the command line's reading.
+#include <gtest/gtest.h>
+
+#include "validator/app/commandline.h"
+#include "validator/app/resultsfile.h"
+#include "validator/core/findings.h"
+#include "validator/core/pagetext.h"
+#include "validator/core/scanner.h"
+#include "validator/core/valuetypes.h"
+
+namespace {
+
+using namespace validator;
+
+TEST(PageLines, BreaksAndNulsAreReadAsSpecified) {
+    const struct {
+        QByteArray bytes;
+        int lines;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {"", 0, {}},
+        {"a", 1, {"a"}},
+        {"a\r\n", 1, {"a"}},
+        {"a\r\nb", 2, {"a", "b"}},
+        {"a\n\rb", 3, {"a", "", "b"}},  // LF then CR: two breaks
+        {"a\rb\nc\r\n\r\n", 4, {"a", "b", "c", ""}},
+        {QByteArray("x\0y\nz", 5), 2, {"x", "z"}},  // a NUL ends the line's text
+    };
+    for (const auto& c : cases) {
+        const PageText page(c.bytes);
+        EXPECT_EQ(page.lineCount(), c.lines) << c.bytes.toStdString();
+        LineWalker walker(page);
+        for (std::size_t k = 0; k < c.texts.size(); ++k) EXPECT_EQ(walker.text(int(k) + 1), c.texts[k]);
+    }
+}
+
+TEST(Folding, BlocksInsideTagsBecomePlaceholders) {
+    const struct {
+        const char* text;
+        bool collapse;
+        const char* folded;
+        int serverBlocks;
+    } cases[] = {
+        {"a href=\"<%= x %>\"", true, "a href=\"ASP\"", 1},
+        {"a href=\"<%= x %>\"", false, "a href=\"\"", 1},
+        {"a b=<%x%> c=<%y", true, "a b=ASP c=<%y", 2},  // the unclosed block is counted, not folded
+        {"a t=\"<? echo ?>\" m=&[v]", true, "a t=\"PHP\" m=MIVA", 0},
+        {"a m=&[] n=&[w]", true, "a m=&[] n=MIVA", 0},  // too short for its placeholder
+        {"<<%x%>%", false, "<%", 1},                     // what folding leaves is not searched again
+    };
+    for (const auto& c : cases) {
+        std::string text = c.text;
+        const FoldResult result = foldNestedBlocks(text, true, c.collapse);
+        EXPECT_EQ(text, c.folded) << c.text;
+        EXPECT_EQ(result.serverBlocks, c.serverBlocks) << c.text;
+    }
+}
+
+TEST(ValueTypes, EachTypeAcceptsWhatItDescribes) {
+    const struct {
+        int type;
+        const char* value;
+        bool accepted;
+    } cases[] = {
+        {1, "12", true},       {1, "000", false},     {1, "-1", false},      {2, "-4", true},
+        {2, "-0", false},      {3, "00", true},       {3, "01", false},      {4, "x", true},
+        {4, "", false},        {5, "#A0b1C2", true},  {5, "#A0b1C", false},  {6, "+3", true},
+        {6, "3", false},       {7, "100%", true},     {7, "0100%", true},    {7, "101%", false},
+        {7, "%", false},       {7, "0%", true},       {9, "", true},         {10, "", true},
+        {10, " ", false},      {11, "a-1.b", true},   {11, "a b", false},    {12, "Teal", true},
+        {12, "orange", false}, {13, "Orange", true},  {14, "7", true},       {14, "8", false},
+        {15, "-06", true},     {15, "+7", false},     {16, "##00ff00", true}, {16, "#00ff00", false},
+        {17, "#a.b_1#", true}, {17, "#1a#", false},   {18, "x", true},       {18, "xy", false},
+        {19, "-", true},       {19, "_", false},      {20, "*", true},       {20, "3*", true},
+        {20, "0*", false},     {21, "x", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(valueTypeAccepts(c.type, true, c.value), c.accepted) << c.type << " " << c.value;
+    EXPECT_TRUE(valueTypeAccepts(8, false, ""));
+    EXPECT_FALSE(valueTypeAccepts(8, true, ""));
+    EXPECT_FALSE(valueTypeAccepts(4, false, ""));
+}
+
+TEST(QuotationRules, EachRuleFailsWithItsError) {
+    const QuoteKind none = QuoteKind::None, single = QuoteKind::Single, dbl = QuoteKind::Double;
+    const struct {
+        int rule;
+        QuoteKind quote;
+        bool equivalent;
+        int error;
+    } cases[] = {
+        {0, dbl, false, 0},    {0, single, false, 82},  {0, none, false, 82},  {1, single, false, 301},
+        {1, none, false, 0},   {2, dbl, false, 83},     {2, none, false, 0},   {7, none, false, 0},
+        {8, dbl, false, 300},  {8, single, false, 0},   {9, none, false, 302}, {9, single, false, 0},
+        {0, single, true, 0},  {0, none, true, 302},    {1, single, true, 0},  {8, dbl, true, 0},
+        {42, none, false, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(quotationError(c.rule, c.quote, c.equivalent), c.error) << c.rule << " " << int(c.quote);
+}
+
+TEST(FindingsOrder, ByLineThenMessagesThenComments) {
+    FindingsList list;
+    list.add(FindingType::ErrorForTag, 9, -1, "e9");
+    list.add(FindingType::Comment, -1, 201, "c1");
+    list.add(FindingType::Message, 3, -1, "m3");
+    list.add(FindingType::WarningAtLine, 3, -1, "w3");
+    list.add(FindingType::ErrorAtLine, 1, -1, "e1");
+    list.add(FindingType::ErrorAtLine, 3, -1, "e3");
+    list.add(FindingType::Comment, -1, 200, "c2");
+    std::vector<std::string> order;
+    for (const Finding& f : list.ordered()) order.push_back(f.text + ":" + std::to_string(f.ordinal));
+    EXPECT_EQ(order, (std::vector<std::string>{"e1:2", "w3:1", "e3:3", "m3:1", "e9:1", "c1:1", "c2:2"}));
+    EXPECT_EQ(list.firstErrorLine(), 1);
+    EXPECT_EQ(list.firstWarningLine(), 3);
+}
+
+TEST(CommandLine, SwitchWordAndArgumentAsTheyStand) {
+    const struct {
+        const char* text;
+        Action action;
+        const char* argument;
+    } cases[] = {
+        {"", Action::None, ""},
+        {"-e,TForm1,80, C:\\Mes pages\\a.htm", Action::Check, "C:\\Mes pages\\a.htm"},
+        {"-H \t \"/tmp/a b.htm\"", Action::Check, "\"/tmp/a b.htm\""},
+        {"-l page", Action::Lowercase, "page"},
+        {"-C x", Action::ConvertLineEnds, "x"},
+        {"-1", Action::OptionsDialog, ""},
+        {"-q page", Action::Unknown, "page"},
+        {"page.htm", Action::NotASwitch, ""},
+        {"-", Action::NotASwitch, ""},
+    };
+    for (const auto& c : cases) {
+        const CommandLine line = parseCommandLine(c.text);
+        EXPECT_EQ(line.action, c.action) << c.text;
+        if (c.action != Action::NotASwitch) {
+            EXPECT_EQ(line.argument, QByteArray(c.argument)) << c.text;
+        }
+    }
+}
+
+TEST(ResultsFile, PercentagesAreSinglePrecisionWithOneDecimal) {
+    EXPECT_EQ(percentText(1, 3), "33.3");
+    EXPECT_EQ(percentText(5, 100), " 5.0");
+    EXPECT_EQ(percentText(7, 7), "100.0");
+    EXPECT_EQ(percentText(3, 2), "150.0");
+    EXPECT_EQ(percentText(0, 4), " 0.0");
+}
+
+}  // namespace
