@@ -53,7 +53,7 @@ icon perso       '#efebe9' '#4e342e' '★'  14
 # Background under the tag bars and the top bar: a soft vertical gradient.
 convert -size 8x8 xc:'#dde6f2' -stroke '#e9eff8' -draw 'line 0,7 7,0' "$out/fond_barre.png"
 # The animation panel's picture.
-convert -size 64x32 xc:black -fill '#4fc3f7' -font "$FONT" -pointsize 13 -gravity center \
+convert -size 64x32 xc:black -fill '#4fc3f7' -font "$FONT" -pointsize 11 -gravity center \
   -annotate +0+0 'Tramelle' "$out/animation.png"
 # The product picture of the splash window and the about box.
 convert -size 360x140 gradient:'#0d2b52'-'#1e5aa8' \

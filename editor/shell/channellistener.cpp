@@ -6,16 +6,13 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 
+#include "platform/localchannel.h"
+
 namespace shell {
 
 QString channelPath(const QString& name) {
-    QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (folder.isEmpty() || !QDir(folder).exists()) {
-        folder = QStringLiteral("/tmp/tramelle-%1").arg(getuid());
-        QDir().mkpath(folder);
-        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-    return folder + u'/' + name;
+    // The very path the validator sends its notice to.
+    return platform::localChannelPath(name);
 }
 
 namespace {

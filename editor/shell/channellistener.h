@@ -9,8 +9,8 @@ class QLocalServer;
 
 namespace shell {
 
-// The socket path of a channel: $XDG_RUNTIME_DIR/<name>, or a private folder of the user under
-// /tmp when there is no runtime folder.
+// The socket path of a channel, the one the validator sends to: in $XDG_RUNTIME_DIR, or in a
+// private folder of the user under /tmp when there is no runtime folder.
 QString channelPath(const QString& name);
 
 class ChannelListener : public QObject {

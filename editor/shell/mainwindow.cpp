@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QScreen>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -47,6 +48,12 @@ public:
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent*) override { onDoubleClick_(); }
+    void paintEvent(QPaintEvent* event) override {
+        QWidget::paintEvent(event);
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::Light));
+        painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("Double-cliquez ici pour ouvrir une page"));
+    }
 
 private:
     std::function<void()> onDoubleClick_;
