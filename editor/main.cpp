@@ -10,6 +10,7 @@
 #include "preview/preview.h"
 #include "shell/mainwindow.h"
 #include "shell/startup.h"
+#include "wizards/wizards.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
 
     shell::MainWindow window(QApplication::arguments().mid(1));
     preview::install(window);
+    wizards::install(window);
     window.setWindowState(Qt::WindowMaximized);
     delete splash;
     window.show();

@@ -8,3 +8,10 @@ target_include_directories(tramelle_wizard_markup PUBLIC ${CMAKE_SOURCE_DIR}/edi
 target_link_libraries(tramelle_wizard_markup PUBLIC Qt6::Gui)
 
 target_link_libraries(tramelle_editor PUBLIC tramelle_wizard_markup)
+
+target_sources(tramelle_editor PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/externallinkdialog.cpp ${CMAKE_CURRENT_LIST_DIR}/externallinkdialog.h
+  ${CMAKE_CURRENT_LIST_DIR}/internallinkdialog.cpp ${CMAKE_CURRENT_LIST_DIR}/internallinkdialog.h
+  ${CMAKE_CURRENT_LIST_DIR}/pagepropertiesdialog.cpp ${CMAKE_CURRENT_LIST_DIR}/pagepropertiesdialog.h
+  ${CMAKE_CURRENT_LIST_DIR}/wizards.cpp ${CMAKE_CURRENT_LIST_DIR}/wizards.h
+)

@@ -1,0 +1,66 @@
+#include "internallinkdialog.h"
+
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace wizards {
+
+InternalLinkDialog::InternalLinkDialog(const QStringList& pageLines, QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("TForm19"));
+    setWindowTitle(QStringLiteral("Lien interne au document"));
+    setModal(true);
+
+    name_ = new QLineEdit;
+    name_->setObjectName(QStringLiteral("anchorNameEdit"));
+    auto* nameLabel = new QLabel(QStringLiteral("Nom du nouveau lien :"));
+    nameLabel->setBuddy(name_);
+
+    lineGroup_ = new QGroupBox(QStringLiteral("Choix de la ligne de destination du lien"));
+    lineGroup_->setObjectName(QStringLiteral("lineGroup"));
+    lines_ = new QListWidget;
+    lines_->setObjectName(QStringLiteral("lineList"));
+    lines_->setAccessibleName(QStringLiteral("Lignes de la page"));
+    lines_->setUniformItemSizes(true);
+    lines_->addItems(pageLines);
+    auto* groupLayout = new QVBoxLayout(lineGroup_);
+    groupLayout->addWidget(lines_);
+    lineGroup_->setVisible(false);
+    connect(name_, &QLineEdit::textChanged, this,
+            [this](const QString& text) { lineGroup_->setVisible(!text.isEmpty()); });
+
+    auto* buttons = new QDialogButtonBox;
+    QPushButton* ok = buttons->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
+    ok->setObjectName(QStringLiteral("okButton"));
+    ok->setDefault(true);
+    QPushButton* cancel = buttons->addButton(QStringLiteral("A&nnuler"), QDialogButtonBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("cancelButton"));
+    QPushButton* help = buttons->addButton(QStringLiteral("&Aide"), QDialogButtonBox::HelpRole);
+    help->setObjectName(QStringLiteral("helpButton"));
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(help, &QPushButton::clicked, this,
+            [this] { emit helpRequested(QStringLiteral("liens_internes.htm")); });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(nameLabel);
+    layout->addWidget(name_);
+    layout->addWidget(lineGroup_, 1);
+    layout->addWidget(buttons);
+    resize(520, 420);
+}
+
+QString InternalLinkDialog::anchorName() const {
+    return name_->text();
+}
+
+int InternalLinkDialog::destinationLine() const {
+    const QList<QListWidgetItem*> selected = lines_->selectedItems();
+    return selected.isEmpty() ? -1 : lines_->row(selected.first());
+}
+
+}  // namespace wizards
