@@ -142,15 +142,23 @@ def tags_from_dtds(dtds):
 
 # ----- elements beyond the DTDs -----
 
+def kind_and_tags(value):
+    """A placement or content of tables.py ("flow", ["FIGURE"] or both as a tuple) as a kind and
+    a list of tags."""
+    if isinstance(value, tuple):
+        return value
+    if isinstance(value, str):
+        return value, []
+    return None, value
+
+
 def add_extra_elements(tags):
     generic = [a for a in tags["SPAN"].attributes.values()]
     placements = []
     for spec in T.EXTRA_ELEMENTS:
         tag = Tag(spec["name"], spec["category"], spec["kind"])
-        content = spec["content"]
-        kind_part, explicit_children = (content if isinstance(content, tuple)
-                                        else ((content, []) if isinstance(content, str) else ("other", content)))
-        tag.content = kind_part if kind_part in ("flow", "phrasing") else "other"
+        content_kind, explicit_children = kind_and_tags(spec["content"])
+        tag.content = content_kind if content_kind in ("flow", "phrasing") else "other"
         tag.children |= set(explicit_children)
         for a in generic:
             tag.attributes[a.name] = a
@@ -177,8 +185,7 @@ def add_extra_elements(tags):
     phrasing_containers = [t for t in tags.values() if t.content in ("flow", "phrasing")]
     everywhere = []
     for name, stands in placements:
-        kinds, parents = (stands if isinstance(stands, tuple)
-                          else ((stands, []) if isinstance(stands, str) else (None, stands)))
+        kinds, parents = kind_and_tags(stands)
         if kinds == "everywhere":
             everywhere.append(name)
         elif kinds == "flow":
@@ -466,8 +473,9 @@ def write_text(tags, everywhere, entries, tag_ids, entity_sets, out):
     next_id = len(BUILTIN_ENTITIES)
     for title, category, names in entity_sets:
         w(f"# {title}\n")
-        for name in names:
-            w(f"entry {next_id} {quoted(name)}\n  category {category_ids[category]}\n  options -1 -1 -1 -1 0\n")
+        for name, character in names:
+            w(f"entry {next_id} {quoted(name)}  # {character}\n")
+            w(f"  category {category_ids[category]}\n  options -1 -1 -1 -1 0\n")
             next_id += 1
 
     w("\ntable 5 reserved\n")
@@ -491,10 +499,11 @@ def main():
     for title, file_name in [("Latin-1 (HTMLlat1.ent)", "HTMLlat1.ent"),
                              ("symbols and Greek letters (HTMLsymbol.ent)", "HTMLsymbol.ent"),
                              ("special characters (HTMLspecial.ent)", "HTMLspecial.ent")]:
-        names = [n for n, _ in sgmldtd.read_entity_set(os.path.join(args.dtd_dir, file_name)) if n not in seen]
-        seen.update(names)
-        entity_sets.append((title, T.CORE, names))
-    entity_sets.append(("HTML5", T.HTML5, [n for n in T.HTML5_ENTITIES if n not in seen]))
+        entities = [(n, c) for n, c in sgmldtd.read_entity_set(os.path.join(args.dtd_dir, file_name))
+                    if n not in seen]
+        seen.update(n for n, _ in entities)
+        entity_sets.append((title, T.CORE, entities))
+    entity_sets.append(("HTML5", T.HTML5, [(n, c) for n, c in T.HTML5_ENTITIES if n not in seen]))
 
     out = sys.stdout if args.output == "-" else open(args.output, "w", encoding="ascii", newline="\n")
     try:

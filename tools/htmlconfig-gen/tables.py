@@ -478,7 +478,7 @@ SELF_CLOSING_SLASH = "/"
 
 # ----- entities -----
 
-HTML5_ENTITIES = ["apos"]
+HTML5_ENTITIES = [("apos", "&#39;")]
 
 # ----- notes -----
 
