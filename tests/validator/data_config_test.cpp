@@ -152,7 +152,7 @@ TEST_F(ShippedConfiguration, HoldsEveryHtml401ElementWithItsClosingTagInItsOwnCa
 TEST_F(ShippedConfiguration, NestingThatHtmlForbidsIsAnInvalidRange) {
     const std::pair<const char*, const char*> forbidden[] = {
         {"A", "A"}, {"FORM", "FORM"}, {"LABEL", "LABEL"}, {"BUTTON", "BUTTON"}, {"IMG", "PRE"},
-        {"A", "BUTTON"}, {"TITLE", "BODY"},
+        {"A", "BUTTON"}, {"TITLE", "BODY"}, {"HEAD", "BODY"}, {"BODY", "BODY"},
     };
     for (const auto& [inner, outer] : forbidden) {
         const TagStore& tag = only(kTagTable, inner);

@@ -272,7 +272,7 @@ def compute_ranges(tags, everywhere):
         for excluder in excluding[name]:
             valid -= descendants(tags, excluder) - DOCUMENT_STRUCTURE
         invalid = set(excluding[name])
-        if name in T.HEAD_ONLY:
+        if name in T.NOT_IN_BODY:
             invalid.add("BODY")
         tag.valid = ordered_range(valid, tags)
         tag.invalid = sorted(invalid)

@@ -92,9 +92,9 @@ WARN_WITHOUT_ATTRIBUTES = {
     "MAP", "FRAME", "IFRAME", "EMBED", "BGSOUND", "SPACER", "SOURCE", "TRACK",
 }
 
-# Tags that may only stand in the head: finding one in the body is a fault even though the HTML and
-# HEAD start tags may be left out.
-HEAD_ONLY = {"TITLE", "BASE"}
+# Tags that never stand inside BODY (the head, what only the head holds, a second body): finding
+# one there is a fault even though the HTML and HEAD start tags may be left out.
+NOT_IN_BODY = {"TITLE", "BASE", "HEAD", "BODY"}
 
 
 # ----- messages shown when a tag is used -----
