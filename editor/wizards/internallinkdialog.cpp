@@ -26,6 +26,9 @@ InternalLinkDialog::InternalLinkDialog(const QStringList& pageLines, QWidget* pa
     lines_->setObjectName(QStringLiteral("lineList"));
     lines_->setAccessibleName(QStringLiteral("Lignes de la page"));
     lines_->setUniformItemSizes(true);
+    // Long lines scroll rather than lose their end: the end is often what tells lines apart.
+    lines_->setTextElideMode(Qt::ElideNone);
+    lines_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     lines_->addItems(pageLines);
     auto* groupLayout = new QVBoxLayout(lineGroup_);
     groupLayout->addWidget(lines_);
@@ -50,6 +53,7 @@ InternalLinkDialog::InternalLinkDialog(const QStringList& pageLines, QWidget* pa
     layout->addWidget(nameLabel);
     layout->addWidget(name_);
     layout->addWidget(lineGroup_, 1);
+    layout->addStretch();  // takes the room of the hidden line list
     layout->addWidget(buttons);
     resize(520, 420);
 }

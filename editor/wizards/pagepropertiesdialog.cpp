@@ -202,6 +202,7 @@ PagePropertiesDialog::PagePropertiesDialog(shell::Settings& settings, bool withF
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);
     layout->addWidget(buttons);
+    setMinimumWidth(540);
 
     title_->setText(settings_.read(shell::keys::kSiteName));
     email_->setText(settings_.read(kEmailSection, kEmailKey));
