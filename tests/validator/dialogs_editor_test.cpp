@@ -2,12 +2,14 @@
 // to a temporary folder and read back from disk.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QtTest>
 #include <memory>
@@ -28,7 +30,7 @@ using validator::dialogs::ConfigurationEditor;
 namespace {
 
 // The ids the fixture's entries get (after the built-in entries of each table).
-constexpr int kHtml32 = 2, kExtensions = 3;      // categories; HTML 3.2 is active
+constexpr int kHtml32 = 2, kExtensions = 3;        // categories; HTML 3.2 is active
 constexpr int kTagA = 2, kTagBody = 3, kTagP = 4;  // tags
 constexpr int kHref = 1, kName = 2;                // attributes; 0 is "(ignore all)"
 constexpr int kTop = 23;                           // value; 0..22 are built-in
@@ -89,6 +91,7 @@ private slots:
     void theEditorRunsOnTheDefaultConfigurationAndSavesItAfterClosing();
     void closingWithAutosaveSavesAndUnsavedWorkIsNotLostSilently();
     void helpOpensThePageOfTheShownTab();
+    void aLongListScrollsInABoxThatFitsTheScreen();
 
 private:
     void openEditor();
@@ -177,7 +180,8 @@ void ConfigurationEditorTest::newNamesFollowTheRulesOfTheirTable_data() {
     QTest::newRow("tag with a space") << int(kTagTable) << "a b" << QByteArray() << spaces;
     QTest::newRow("tag with a tab") << int(kTagTable) << "a\tb" << QByteArray() << spaces;
     QTest::newRow("empty tag") << int(kTagTable) << "" << QByteArray() << empty;
-    QTest::newRow("attribute in lower case") << int(kAttributeTable) << "bgcolor" << QByteArray("BGCOLOR") << "";
+    QTest::newRow("attribute in lower case")
+        << int(kAttributeTable) << "bgcolor" << QByteArray("BGCOLOR") << "";
     QTest::newRow("value kept as typed") << int(kValueTable) << "center" << QByteArray("center") << "";
     QTest::newRow("value with a space") << int(kValueTable) << "left top" << QByteArray() << spaces;
     QTest::newRow("entity kept as typed") << int(kEntityTable) << "eacute" << QByteArray("eacute") << "";
@@ -225,7 +229,9 @@ void ConfigurationEditorTest::newNamesFollowTheRulesOfTheirTable() {
     QVERIFY(!store_->isUnchanged());
     // The new entry is shown, selected, in the list's form.
     auto* list = in<QListWidget>(p, c.list);
-    QCOMPARE(list->currentItem()->text(), QStringLiteral("%1 (%2)").arg(typed.isEmpty() ? "" : dialogs::fromConfigBytes(stored)).arg(id, 3, 10, QChar('0')));
+    QCOMPARE(list->currentItem()->text(), QStringLiteral("%1 (%2)")
+                                              .arg(typed.isEmpty() ? "" : dialogs::fromConfigBytes(stored))
+                                              .arg(id, 3, 10, QChar('0')));
     QVERIFY(in<QLineEdit>(p, c.field)->text().isEmpty());
 }
 
@@ -302,42 +308,58 @@ void ConfigurationEditorTest::operationsWithoutASelectionOrOnABuiltinAreRefused_
                                       << "You must first select an entry from the Tag Names List Box.";
     QTest::newRow("delete tag, built-in") << 0 << "tagList" << 0 << "deleteTag" << cannot
                                           << "You cannot perform this operation with a built-in entry.";
-    QTest::newRow("range add, no tag chosen") << 0 << "" << -1 << "addToRange" << mustSelect
-                                              << "You must first select an entry from the Tag Names List Box.";
+    QTest::newRow("range add, no tag chosen")
+        << 0 << "" << -1 << "addToRange" << mustSelect
+        << "You must first select an entry from the Tag Names List Box.";
     QTest::newRow("range remove, none") << 0 << "" << -1 << "removeFromRange" << mustSelect
                                         << "You must first select an entry from the Tag Range List Box.";
-    QTest::newRow("delete attribute, none") << 1 << "" << -1 << "deleteAttribute" << "Verimot: Select Attribute"
-                                            << "You must first select an attribute (this is not an attribute value).";
-    QTest::newRow("delete attribute, built-in") << 1 << "attributeList" << 0 << "deleteAttribute" << cannot
-                                                << "You cannot perform this operation with a built-in attribute.";
-    QTest::newRow("give attribute, none") << 1 << "" << -1 << "addToTag" << "Verimot: Select Attribute"
-                                          << "You must first select an attribute (this is not an attribute value).";
-    QTest::newRow("take attribute, none") << 1 << "" << -1 << "removeFromTag" << mustSelect
-                                          << "You must first select an entry from the Tag Attributes List Box.";
-    QTest::newRow("edit values, none") << 1 << "" << -1 << "editAttributeValues" << "Verimot: Select Attribute"
-                                       << "You must first select an attribute (this is not an attribute value).";
+    QTest::newRow("delete attribute, none")
+        << 1 << "" << -1 << "deleteAttribute"
+        << "Verimot: Select Attribute"
+        << "You must first select an attribute (this is not an attribute value).";
+    QTest::newRow("delete attribute, built-in")
+        << 1 << "attributeList" << 0 << "deleteAttribute" << cannot
+        << "You cannot perform this operation with a built-in attribute.";
+    QTest::newRow("give attribute, none")
+        << 1 << "" << -1 << "addToTag"
+        << "Verimot: Select Attribute"
+        << "You must first select an attribute (this is not an attribute value).";
+    QTest::newRow("take attribute, none")
+        << 1 << "" << -1 << "removeFromTag" << mustSelect
+        << "You must first select an entry from the Tag Attributes List Box.";
+    QTest::newRow("edit values, none")
+        << 1 << "" << -1 << "editAttributeValues"
+        << "Verimot: Select Attribute"
+        << "You must first select an attribute (this is not an attribute value).";
     QTest::newRow("edit values, built-in") << 1 << "attributeList" << 0 << "editAttributeValues" << cannot
                                            << "You cannot perform this operation with a built-in attribute.";
-    QTest::newRow("delete value, none") << 2 << "" << -1 << "deleteValue" << "Verimot: Select Attribute Value"
+    QTest::newRow("delete value, none") << 2 << "" << -1 << "deleteValue"
+                                        << "Verimot: Select Attribute Value"
                                         << "You must first select an attribute value.";
-    QTest::newRow("delete value, built-in") << 2 << "valueList" << 4 << "deleteValue" << cannot
-                                            << "You cannot perform this operation with a built-in attribute value.";
-    QTest::newRow("allow value, none") << 2 << "" << -1 << "addToAttribute" << "Verimot: Select Attribute Value"
+    QTest::newRow("delete value, built-in")
+        << 2 << "valueList" << 4 << "deleteValue" << cannot
+        << "You cannot perform this operation with a built-in attribute value.";
+    QTest::newRow("allow value, none") << 2 << "" << -1 << "addToAttribute"
+                                       << "Verimot: Select Attribute Value"
                                        << "You must first select an attribute value.";
-    QTest::newRow("disallow value, none") << 2 << "" << -1 << "removeFromAttribute" << mustSelect
-                                          << "You must first select an entry from the Attribute's Attribute Values List Box.";
+    QTest::newRow("disallow value, none")
+        << 2 << "" << -1 << "removeFromAttribute" << mustSelect
+        << "You must first select an entry from the Attribute's Attribute Values List Box.";
     QTest::newRow("delete category, none") << 3 << "" << -1 << "deleteCategory" << mustSelect
                                            << "You must first select an entry from the Categories List Box.";
     QTest::newRow("delete category, built-in") << 3 << "categoryList" << 1 << "deleteCategory" << cannot
                                                << "You cannot perform this operation with a built-in entry.";
     QTest::newRow("activate, none") << 3 << "" << -1 << "activate" << mustSelect
                                     << "You must first select an entry from the Categories List Box.";
-    QTest::newRow("deactivate, none") << 3 << "" << -1 << "deactivate" << mustSelect
-                                      << "You must first select an entry from the Active Categories List Box.";
-    QTest::newRow("delete entity, none") << 4 << "" << -1 << "deleteEntity" << "Verimot: Select Character Entity"
+    QTest::newRow("deactivate, none")
+        << 3 << "" << -1 << "deactivate" << mustSelect
+        << "You must first select an entry from the Active Categories List Box.";
+    QTest::newRow("delete entity, none") << 4 << "" << -1 << "deleteEntity"
+                                         << "Verimot: Select Character Entity"
                                          << "You must first select a character entity.";
-    QTest::newRow("delete entity, built-in") << 4 << "entityList" << 2 << "deleteEntity" << cannot
-                                             << "You cannot perform this operation with a built-in character entity.";
+    QTest::newRow("delete entity, built-in")
+        << 4 << "entityList" << 2 << "deleteEntity" << cannot
+        << "You cannot perform this operation with a built-in character entity.";
 }
 
 void ConfigurationEditorTest::operationsWithoutASelectionOrOnABuiltinAreRefused() {
@@ -366,8 +388,9 @@ void ConfigurationEditorTest::deletingAsksFirstAndRemovesTheReferences() {
     boxes_->answer(BoxAnswer::No);
     click(p, "deleteTag");
     QCOMPARE(boxes_->last()->caption, QString("Verimot: Delete Tag Name?"));
-    QCOMPARE(boxes_->last()->text, QString("Are you sure you want to delete the tag name \"A\"? The tag name and all "
-                                           "its settings will no longer exist if deleted."));
+    QCOMPARE(boxes_->last()->text,
+             QString("Are you sure you want to delete the tag name \"A\"? The tag name and all "
+                     "its settings will no longer exist if deleted."));
     QVERIFY(store_->hasId(kTagTable, kTagA));
     QVERIFY(store_->isUnchanged());
 
@@ -416,8 +439,9 @@ void ConfigurationEditorTest::tagRangesTakeEachTagOnce() {
     in<QRadioButton>(p, "rangeValid")->click();
     click(p, "addToRange");
     QCOMPARE(boxes_->last()->caption, QString("Verimot: Tag Name Already Specifies Invalid Range"));
-    QCOMPARE(boxes_->last()->text,
-             QString("That tag name is already spacified for the invalid range of the tag being configured."));
+    QCOMPARE(
+        boxes_->last()->text,
+        QString("That tag name is already spacified for the invalid range of the tag being configured."));
     QCOMPARE(boxes_->boxes.size(), std::size_t(3));
 
     select(range, kTagA);
@@ -457,8 +481,9 @@ void ConfigurationEditorTest::tagSettingsAreStoredAndBuiltinTagsRefused() {
 
     choose(in<QComboBox>(p, "configuredTag"), 0);  // "(everywhere)"
     in<QRadioButton>(p, "closingNone")->click();
-    QCOMPARE(boxes_->last()->text, QString("You cannot perform this operation with a built-in tag name. You must "
-                                           "change the tag name being configured to a user defined tag name."));
+    QCOMPARE(boxes_->last()->text,
+             QString("You cannot perform this operation with a built-in tag name. You must "
+                     "change the tag name being configured to a user defined tag name."));
     QVERIFY(!in<QRadioButton>(p, "closingNone")->isChecked());
     in<QCheckBox>(p, "tagOption1")->click();
     QVERIFY(!in<QCheckBox>(p, "tagOption1")->isChecked());
@@ -532,7 +557,8 @@ void ConfigurationEditorTest::attributeValuesAreAllowedAndConfigured() {
     select(values, 6);
     QVERIFY(in<QRadioButton>(p, "quotation0")->isChecked());
     in<QRadioButton>(p, "quotation2")->click();
-    QCOMPARE(boxes_->last()->text, QString("You cannot perform this operation with a built-in attribute value."));
+    QCOMPARE(boxes_->last()->text,
+             QString("You cannot perform this operation with a built-in attribute value."));
     QCOMPARE(store_->entry(kValueTable, 6)->peekOption(0), 0);
     QVERIFY(in<QRadioButton>(p, "quotation0")->isChecked());
 
@@ -585,7 +611,8 @@ void ConfigurationEditorTest::anActivatedCategoryIsActiveWhenTheSavedFileIsLoade
     QCOMPARE(active->count(), 2);
     click(p, "activate");
     QCOMPARE(boxes_->captions(), QStringList{"Verimot: Category is Already Active"});
-    QCOMPARE(boxes_->last()->text, QString("The category Extensions is already in the Active Categories Listbox."));
+    QCOMPARE(boxes_->last()->text,
+             QString("The category Extensions is already in the Active Categories Listbox."));
 
     click(editor_.get(), "saveButton");
     QCOMPARE(boxes_->last()->text, QString("The HTML Configuration has been successfully saved."));
@@ -618,8 +645,8 @@ void ConfigurationEditorTest::cleanReportsItsCounts() {
     click(p, "clean");
     QCOMPARE(boxes_->last()->caption, QString("Verimot: Cleaning Results"));
     // NAME is listed by no tag: it goes with the unused value.
-    QCOMPARE(boxes_->last()->text,
-             QString("2 tag names deleted, 1 attributes deleted, 1 attribute values deleted, and 1 entities deleted."));
+    QCOMPARE(boxes_->last()->text, QString("2 tag names deleted, 1 attributes deleted, 1 attribute values "
+                                           "deleted, and 1 entities deleted."));
     QCOMPARE(store_->count(kTagTable), 5);
     QVERIFY(store_->hasId(kAttributeTable, kHref));
     QVERIFY(store_->hasId(kValueTable, kTop));
@@ -633,16 +660,17 @@ void ConfigurationEditorTest::analyzeListsTheLooseEntries() {
     store_->listAppend(kTagTable, kTagP, 2, kName);
     openEditor();
     click(page(0), "analyze");
-    QCOMPARE(boxes_->captions(), (QStringList{"Tag Names With Undefined Categories",
-                                              "Tag Names With No Specified Valid Range", "Tag Names With No Attributes"}));
+    QCOMPARE(boxes_->captions(),
+             (QStringList{"Tag Names With Undefined Categories", "Tag Names With No Specified Valid Range",
+                          "Tag Names With No Attributes"}));
     QCOMPARE(boxes_->boxes[0].text, QString("OLD (%1)").arg(old, 3, 10, QChar('0')));
     QCOMPARE(boxes_->boxes[1].text, QString("A (002)\nOLD (%1)").arg(old, 3, 10, QChar('0')));
     QCOMPARE(boxes_->boxes[2].text, QString("OLD (%1)").arg(old, 3, 10, QChar('0')));
 
     boxes_->boxes.clear();
     click(page(1), "analyze");
-    QCOMPARE(boxes_->captions(),
-             (QStringList{"Attributes Not Assigned to Any Tag Name", "Attributes With Undefined Categories"}));
+    QCOMPARE(boxes_->captions(), (QStringList{"Attributes Not Assigned to Any Tag Name",
+                                              "Attributes With Undefined Categories"}));
     QCOMPARE(boxes_->boxes[0].text, QString("All attributes have been assigned to at least one tag name."));
     QCOMPARE(boxes_->boxes[1].text, QString("All attributes have been assigned to a category."));
 
@@ -669,7 +697,8 @@ void ConfigurationEditorTest::entitiesPageShowsTheBuiltinLists() {
     QCOMPARE(store_->category(kEntityTable, kEuro), kHtml32);
     select(in<QListWidget>(p, "entityList"), 0);
     choose(in<QComboBox>(p, "entityCategory"), kHtml32);
-    QCOMPARE(boxes_->last()->text, QString("You cannot perform this operation with a built-in character entity."));
+    QCOMPARE(boxes_->last()->text,
+             QString("You cannot perform this operation with a built-in character entity."));
     QCOMPARE(store_->category(kEntityTable, 0), kCategoryAll);
 }
 
@@ -732,7 +761,8 @@ void ConfigurationEditorTest::loadSaveAndSaveAs() {
              (QStringList{"Verimot: Success", "Verimot: Change Default HTML Configuration File?"}));
     QVERIFY(loadedFrom(copy)->findByName(kTagTable, "OTHER") >= 0);
     QCOMPARE(options_->DefaultConfigurationFilenameV25, copy);
-    QCOMPARE(platform::Registry::read(platform::Hive::CurrentUser, Options::kUserKey, "DefaultConfigurationFilenameV25"),
+    QCOMPARE(platform::Registry::read(platform::Hive::CurrentUser, Options::kUserKey,
+                                      "DefaultConfigurationFilenameV25"),
              copy);
 
     // Without a loaded file, Save Config refuses.
@@ -747,11 +777,12 @@ void ConfigurationEditorTest::loadSaveAndSaveAs() {
 void ConfigurationEditorTest::savingAFormatOneFileAsksAboutTheNewFormat() {
     CfgContents contents;
     CompileError error;
-    QVERIFY2(compileConfiguration("tramellehtml-configuration 1\nformat 1\nactive 0\n"
-                                 "table 3 categories\nentry 0 \"(all)\"\n version 1\n builtin 1\n category -1\n"
-                                 "table 0 tags\nentry 0 \"B\"\n version 1\n",
-                                 &contents, &error),
-            qPrintable(error.reason));
+    QVERIFY2(
+        compileConfiguration("tramellehtml-configuration 1\nformat 1\nactive 0\n"
+                             "table 3 categories\nentry 0 \"(all)\"\n version 1\n builtin 1\n category -1\n"
+                             "table 0 tags\nentry 0 \"B\"\n version 1\n",
+                             &contents, &error),
+        qPrintable(error.reason));
     const QString old = folders_->file("old.cfg");
     QFile file(old);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -763,7 +794,8 @@ void ConfigurationEditorTest::savingAFormatOneFileAsksAboutTheNewFormat() {
     openEditor();
     boxes_->answer(BoxAnswer::Yes);
     click(editor_.get(), "saveButton");
-    QCOMPARE(boxes_->captions(), (QStringList{"Verimot: Update HTML Configuration File Format?", "Verimot: Success"}));
+    QCOMPARE(boxes_->captions(),
+             (QStringList{"Verimot: Update HTML Configuration File Format?", "Verimot: Success"}));
     QCOMPARE(fileBytes(old).left(4), QByteArray("\x02\x00\x00\x00", 4));
     QCOMPARE(loadedFrom(old)->recordVersion(kTagTable, 0), 2);
 }
@@ -819,8 +851,9 @@ void ConfigurationEditorTest::helpOpensThePageOfTheShownTab() {
         return true;
     });
     openEditor();
-    const char* pages[] = {"tag-names-editor",       "attributes-editor",         "attribute-values-editor",
-                           "html-categories-editor", "character-entities-editor", "html-configuration-notes-editor"};
+    const char* pages[] = {"tag-names-editor",          "attributes-editor",
+                           "attribute-values-editor",   "html-categories-editor",
+                           "character-entities-editor", "html-configuration-notes-editor"};
     for (int index = 0; index < 6; ++index) {
         page(index);
         click(editor_.get(), "helpButton");
@@ -832,6 +865,22 @@ void ConfigurationEditorTest::helpOpensThePageOfTheShownTab() {
     }
     dialogs::setHelpOpener(previous);
     QVERIFY(boxes_->boxes.empty());
+}
+
+void ConfigurationEditorTest::aLongListScrollsInABoxThatFitsTheScreen() {
+    QStringList lines;
+    for (int k = 0; k < 300; ++k) lines << QStringLiteral("TAG%1 (%1)").arg(k, 3, 10, QChar('0'));
+    std::unique_ptr<QDialog> box(
+        dialogs::makeScrollingListBox("Tag Names With No Attributes", lines.join(u'\n'), nullptr));
+    box->show();
+    QCOMPARE(box->windowTitle(), QString("Tag Names With No Attributes"));
+    auto* list = box->findChild<QPlainTextEdit*>("lines");
+    QVERIFY(list->isReadOnly());
+    QCOMPARE(list->document()->blockCount(), 300);
+    QVERIFY2(box->height() < 600, qPrintable(QString::number(box->height())));
+    QVERIFY(list->verticalScrollBar()->maximum() > 0);
+    box->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    QCOMPARE(box->result(), int(QDialog::Accepted));
 }
 
 QTEST_MAIN(ConfigurationEditorTest)

@@ -1,6 +1,7 @@
 // The options dialog driven through its real widgets, with a private registry and real files.
 #include <QCheckBox>
 #include <QFile>
+#include <QLibrary>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -60,6 +61,7 @@ private slots:
     void browseButtonsUseTheirTitlesAndFilters();
     void helpOpensThePageOfTheShownTab();
     void anotherInstanceIsBroughtForwardInstead();
+    void theProgramsWidgetModuleRunsBothDialogs();
 };
 
 void OptionsDialogTest::maximumErrorsZeroIsStoredAsOneOnOk() {
@@ -251,16 +253,23 @@ void OptionsDialogTest::browseButtonsUseTheirTitlesAndFilters_data() {
     QTest::addColumn<int>("selected");
     QTest::addColumn<bool>("save");
     const QStringList programs{"Application (*.exe)", "All Files (*)"};
-    QTest::newRow("configuration") << "DefaultConfigurationFilenameV25Browse" << "DefaultConfigurationFilenameV25"
+    QTest::newRow("configuration") << "DefaultConfigurationFilenameV25Browse"
+                                   << "DefaultConfigurationFilenameV25"
                                    << "Specify Configuration File and Click Open"
                                    << QStringList{"Verimot Config Files (*.cfg)"} << 0 << false;
-    QTest::newRow("output") << "OutputFilenameBrowse" << "OutputFilename" << "Specify Output File and Click Save"
+    QTest::newRow("output") << "OutputFilenameBrowse"
+                            << "OutputFilename"
+                            << "Specify Output File and Click Save"
                             << QStringList{"Verimot Output Files (*.txt)"} << 0 << true;
-    QTest::newRow("viewer") << "ViewerFilenameBrowse" << "ViewerFilename"
+    QTest::newRow("viewer") << "ViewerFilenameBrowse"
+                            << "ViewerFilename"
                             << "Specify Output Viewer Program and Click Open" << programs << 1 << false;
-    QTest::newRow("editor") << "EditorFilenameBrowse" << "EditorFilename"
+    QTest::newRow("editor") << "EditorFilenameBrowse"
+                            << "EditorFilename"
                             << "Specify Document Editor Program and Click Open" << programs << 1 << false;
-    QTest::newRow("log") << "LogFilenameBrowse" << "LogFilename" << "Specify Log File and Click Save"
+    QTest::newRow("log") << "LogFilenameBrowse"
+                         << "LogFilename"
+                         << "Specify Log File and Click Save"
                          << QStringList{"Text Document (*.txt)", "All Files (*)"} << 0 << true;
 }
 
@@ -335,8 +344,9 @@ void OptionsDialogTest::helpOpensThePageOfTheShownTab() {
     QCOMPARE(opened.size(), 4);
     QVERIFY(opened.last().toLocalFile().endsWith("/aide/tramellehtml/fr/program-options.html"));
     QCOMPARE(boxes.captions(), QStringList{"Verimot: Cannot Display Help"});
-    QCOMPARE(boxes.last()->text, QString("There was an error opening the help file \"%1\". Help cannot be displayed.")
-                                     .arg(opened.last().toLocalFile()));
+    QCOMPARE(boxes.last()->text,
+             QString("There was an error opening the help file \"%1\". Help cannot be displayed.")
+                 .arg(opened.last().toLocalFile()));
     validator::dialogs::setHelpOpener(previousOpener);
 }
 
@@ -360,6 +370,15 @@ void OptionsDialogTest::anotherInstanceIsBroughtForwardInstead() {
     QCOMPARE(boxes.captions(), QStringList{"Verimot: Instance Already Running"});
     QTest::qWait(50);
     QVERIFY(!dialogOpened);
+}
+
+// tramellehtml reaches the dialogs through its widget module: both must be there under the names
+// the program looks up.
+void OptionsDialogTest::theProgramsWidgetModuleRunsBothDialogs() {
+    QLibrary module(QStringLiteral(TRAMELLEHTML_GUI_MODULE));
+    QVERIFY2(module.load(), qPrintable(module.errorString()));
+    QVERIFY(module.resolve("tramellehtml_gui_options_dialog"));
+    QVERIFY(module.resolve("tramellehtml_gui_configuration_editor"));
 }
 
 QTEST_MAIN(OptionsDialogTest)

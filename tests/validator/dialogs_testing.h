@@ -99,9 +99,7 @@ void whenModalOpens(QObject* scope, std::function<void(W*)> action) {
 // A private registry for the test (the options and the App Paths key live there).
 class TestFolders {
 public:
-    TestFolders() {
-        qputenv("TRAMELLE_REGISTRY", registry.path().toUtf8());
-    }
+    TestFolders() { qputenv("TRAMELLE_REGISTRY", registry.path().toUtf8()); }
     ~TestFolders() { qunsetenv("TRAMELLE_REGISTRY"); }
     QString file(const QString& name) const { return files.filePath(name); }
 

@@ -1,6 +1,8 @@
 #include "dialogs.h"
 
 #include "platform/messagebox.h"
+#include "validator/app/guiexports.h"
+#include "validator/app/guimodule.h"
 
 namespace validator {
 
@@ -11,9 +13,17 @@ bool notAvailable() {
     return false;
 }
 
+// The dialogs live in the widget module; without it they are not available.
+bool runInModule(const char* function, Options& options, CfgStore& store) {
+    const auto run = reinterpret_cast<TramelleRunDialog>(guiFunction(function));
+    return run ? run(&options, &store) != 0 : notAvailable();
+}
+
 }  // namespace
 
-bool runOptionsDialog(Options&, CfgStore&) { return notAvailable(); }
-bool runConfigurationEditor(Options&, CfgStore&) { return notAvailable(); }
+bool runOptionsDialog(Options& options, CfgStore& store) { return runInModule(kTramelleOptionsDialog, options, store); }
+bool runConfigurationEditor(Options& options, CfgStore& store) {
+    return runInModule(kTramelleConfigurationEditor, options, store);
+}
 
 }  // namespace validator

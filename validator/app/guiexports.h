@@ -15,4 +15,11 @@ inline constexpr char kTramelleShowBox[] = "tramellehtml_gui_show_box";
 using TramelleOpenFile = int (*)(const char16_t* title, int titleLength, const char16_t* filters, int filtersLength,
                                  char16_t* path, int capacity);
 inline constexpr char kTramelleOpenFile[] = "tramellehtml_gui_open_file";
+
+// The options dialog (-1) and the HTML Configuration editor (-2), run on the executable's own
+// validator::Options and validator::CfgStore (the module is built from the same sources). The
+// configuration is loaded already. Returns 1 when the dialog ran, 0 when it could not be opened.
+using TramelleRunDialog = int (*)(void* options, void* store);
+inline constexpr char kTramelleOptionsDialog[] = "tramellehtml_gui_options_dialog";
+inline constexpr char kTramelleConfigurationEditor[] = "tramellehtml_gui_configuration_editor";
 }

@@ -5,6 +5,7 @@
 
 #include "platform/messagebox.h"
 #include "validator/app/guiexports.h"
+#include "validator/dialogs/dialogs.h"
 
 namespace {
 
@@ -38,4 +39,18 @@ extern "C" __attribute__((visibility("default"))) int tramellehtml_gui_open_file
     if (chosen.isEmpty() || chosen.size() >= capacity) return 0;
     std::copy(chosen.utf16(), chosen.utf16() + chosen.size(), path);
     return int(chosen.size());
+}
+
+extern "C" __attribute__((visibility("default"))) int tramellehtml_gui_options_dialog(void* options, void* store) {
+    platform::setBoxPolicy(platform::BoxPolicy{false, true});
+    return validator::dialogs::runOptionsDialog(*static_cast<validator::Options*>(options),
+                                                *static_cast<validator::CfgStore*>(store));
+}
+
+extern "C" __attribute__((visibility("default"))) int tramellehtml_gui_configuration_editor(void* options, void* store) {
+    platform::setBoxPolicy(platform::BoxPolicy{false, true});
+    validator::dialogs::DialogEnvironment environment;
+    environment.loadDefaultConfiguration = false;
+    return validator::dialogs::runConfigurationEditor(*static_cast<validator::CfgStore*>(store),
+                                                      *static_cast<validator::Options*>(options), environment);
 }

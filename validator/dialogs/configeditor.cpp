@@ -105,7 +105,9 @@ void ConfigurationEditor::closeEditor() {
     QDialog::done(QDialog::Accepted);
 }
 
-void ConfigurationEditor::reject() { closeEditor(); }
+void ConfigurationEditor::reject() {
+    closeEditor();
+}
 
 void ConfigurationEditor::saveAfterClosing(CfgStore& store) {
     if (!store.isUnchanged() && store.isLoaded())
@@ -118,16 +120,18 @@ void ConfigurationEditor::loadConfig() {
     if (!store.isUnchanged()) {
         if (context_.options.AutoSaveHTMLConfiguration && store.isLoaded())
             saveConfigurationWithBoxes(store, store.pathText(), false);
-        else if (!askYesNo(QStringLiteral("Verimot: Load HTML Configuration?"),
-                           QStringLiteral("The current HTML Configuration has not been saved. Do you wish to load "
-                                          "a new configuration over the currently unsaved one?"),
-                           this))
+        else if (!askYesNo(
+                     QStringLiteral("Verimot: Load HTML Configuration?"),
+                     QStringLiteral("The current HTML Configuration has not been saved. Do you wish to load "
+                                    "a new configuration over the currently unsaved one?"),
+                     this))
             return;
     }
     FileChoice choice;
     choice.title = QString::fromLatin1(kOpenDialogTitle);
     choice.filters = {QString::fromLatin1(kConfigFileFilter)};
-    choice.startPath = store.isLoaded() ? store.pathText() : resolved(context_.options.DefaultConfigurationFilenameV25);
+    choice.startPath =
+        store.isLoaded() ? store.pathText() : resolved(context_.options.DefaultConfigurationFilenameV25);
     const QString path = chooseFile(this, choice);
     if (path.isEmpty())
         return;
@@ -149,7 +153,8 @@ void ConfigurationEditor::saveConfig() {
     CfgStore& store = context_.store;
     if (!store.isLoaded()) {
         refuse(QStringLiteral("Verimot: Cannot Save Configuration"),
-               QStringLiteral("You must first load a valid configuration or use the Save Config As Button instead."),
+               QStringLiteral(
+                   "You must first load a valid configuration or use the Save Config As Button instead."),
                this);
         return;
     }
@@ -164,7 +169,9 @@ bool ConfigurationEditor::saveConfigAs() {
     choice.mode = FileChoice::Mode::Save;
     choice.title = QString::fromLatin1(kSaveAsDialogTitle);
     choice.filters = {QString::fromLatin1(kConfigFileFilter)};
-    choice.startPath = store.isLoaded() ? store.pathText() : QFileInfo(resolved(options.DefaultConfigurationFilenameV25)).absolutePath();
+    choice.startPath = store.isLoaded()
+                           ? store.pathText()
+                           : QFileInfo(resolved(options.DefaultConfigurationFilenameV25)).absolutePath();
     const QString chosen = chooseFile(this, choice);
     if (chosen.isEmpty())
         return false;
@@ -177,6 +184,8 @@ bool ConfigurationEditor::saveConfigAs() {
     return !saved.isEmpty();
 }
 
-void ConfigurationEditor::help() { showHelp(shownPage()->helpKeyword(), context_.options.french(), this); }
+void ConfigurationEditor::help() {
+    showHelp(shownPage()->helpKeyword(), context_.options.french(), this);
+}
 
 }  // namespace validator::dialogs

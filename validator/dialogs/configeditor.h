@@ -15,11 +15,19 @@ class ConfigPage;
 class ConfigurationEditor : public QDialog {
     Q_OBJECT
 public:
-    enum Page { TagNamesPage = 0, AttributesPage, AttributeValuesPage, CategoriesPage, EntitiesPage, NotesPage };
+    enum Page {
+        TagNamesPage = 0,
+        AttributesPage,
+        AttributeValuesPage,
+        CategoriesPage,
+        EntitiesPage,
+        NotesPage
+    };
 
     // startFolder: where a relative default configuration path is taken from (empty: the current
     // folder).
-    ConfigurationEditor(CfgStore& store, Options& options, const QString& startFolder, QWidget* parent = nullptr);
+    ConfigurationEditor(CfgStore& store, Options& options, const QString& startFolder,
+                        QWidget* parent = nullptr);
 
     void closeEditor();
     void loadConfig();

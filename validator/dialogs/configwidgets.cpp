@@ -37,7 +37,9 @@ void EntryList::showEntries(const CfgStore& store, int table, const std::vector<
     selectId(selected);
 }
 
-void EntryList::showTable(const CfgStore& store, int table) { showEntries(store, table, tableIds(store, table)); }
+void EntryList::showTable(const CfgStore& store, int table) {
+    showEntries(store, table, tableIds(store, table));
+}
 
 int EntryList::selectedId() const {
     const QList<QListWidgetItem*> items = selectedItems();
@@ -75,7 +77,9 @@ void EntryCombo::showTable(const CfgStore& store, int table, int currentId) {
     setCurrentIndex(current);
 }
 
-int EntryCombo::currentId() const { return currentIndex() < 0 ? -1 : currentData().toInt(); }
+int EntryCombo::currentId() const {
+    return currentIndex() < 0 ? -1 : currentData().toInt();
+}
 
 MessageField::MessageField(CfgStore& store, int which, const QString& objectName, QWidget* window)
     : store_(store), which_(which), window_(window) {
@@ -102,7 +106,8 @@ void MessageField::store() {
 std::vector<int> tableIds(const CfgStore& store, int table) {
     std::vector<int> ids;
     ids.reserve(std::size_t(std::max(0, store.count(table))));
-    for (int position = 0; position < store.count(table); ++position) ids.push_back(store.idAt(table, position));
+    for (int position = 0; position < store.count(table); ++position)
+        ids.push_back(store.idAt(table, position));
     return ids;
 }
 
@@ -119,10 +124,11 @@ void checkButton(QButtonGroup* group, int id) {
 // ----- refusals -----
 
 SelectionRule tagToConfigureRule() {
-    return {QStringLiteral("Verimot: Select Tag Name to be Configured"),
-            QStringLiteral("You must first select a tag name to be configured."),
-            QStringLiteral("You cannot perform this operation with a built-in tag name. You must change the tag "
-                           "name being configured to a user defined tag name.")};
+    return {
+        QStringLiteral("Verimot: Select Tag Name to be Configured"),
+        QStringLiteral("You must first select a tag name to be configured."),
+        QStringLiteral("You cannot perform this operation with a built-in tag name. You must change the tag "
+                       "name being configured to a user defined tag name.")};
 }
 
 SelectionRule attributeRule() {
@@ -132,7 +138,8 @@ SelectionRule attributeRule() {
 }
 
 SelectionRule valueRule() {
-    return {QStringLiteral("Verimot: Select Attribute Value"), QStringLiteral("You must first select an attribute value."),
+    return {QStringLiteral("Verimot: Select Attribute Value"),
+            QStringLiteral("You must first select an attribute value."),
             QStringLiteral("You cannot perform this operation with a built-in attribute value.")};
 }
 
@@ -175,7 +182,8 @@ QLineEdit* ConfigPage::nameField(const QString& objectName) {
     return field;
 }
 
-QPushButton* ConfigPage::button(const QString& text, const QString& objectName, std::function<void()> action) {
+QPushButton* ConfigPage::button(const QString& text, const QString& objectName,
+                                std::function<void()> action) {
     auto* b = new QPushButton(text);
     b->setObjectName(objectName);
     // Return in a name field must not press a button of the dialog.
@@ -223,7 +231,7 @@ void ConfigPage::setOption(int table, int id, int option, int value) {
 
 void ConfigPage::showAnalyses(const std::vector<Analysis>& analyses) {
     for (const Analysis& a : analyses)
-        notice(a.caption, analysisText(store(), a.table, a.ids, a.noneSentence), context_.window);
+        listBox(a.caption, analysisText(store(), a.table, a.ids, a.noneSentence), context_.window);
 }
 
 }  // namespace validator::dialogs

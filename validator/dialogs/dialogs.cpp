@@ -12,11 +12,20 @@ namespace validator::dialogs {
 
 namespace {
 
-// The dialogs need a widget application; without one the dialog cannot be opened.
+// The dialogs need a widget application, made here when the program has none yet. Without a
+// screen nobody could close a dialog, so none is opened.
 bool canOpenDialog() {
     if (qobject_cast<QApplication*>(QCoreApplication::instance()))
         return true;
-    platform::error(QStringLiteral("Verimot: Dialog Box Error"), QStringLiteral("The dialog box could not be opened."));
+    if (!QCoreApplication::instance() && platform::hasScreen()) {
+        static int argc = 1;
+        static char name[] = "tramellehtml";
+        static char* argv[] = {name, nullptr};
+        new QApplication(argc, argv);  // lives until the process ends
+        return true;
+    }
+    platform::error(QStringLiteral("Verimot: Dialog Box Error"),
+                    QStringLiteral("The dialog box could not be opened."));
     return false;
 }
 
@@ -24,11 +33,12 @@ bool canOpenDialog() {
 bool anotherInstanceTakesOver(const DialogEnvironment& environment) {
     if (!environment.anotherInstanceRunning || !environment.anotherInstanceRunning())
         return false;
-    platform::showBox(platform::BoxKind::Information, QStringLiteral("Verimot: Instance Already Running"),
-                      QStringLiteral("An instance of Verimot is already running. Please close the currently running "
-                                     "instance and then try again. The running instance will be brought to the "
-                                     "foreground."),
-                      platform::BoxButtons::Ok, environment.parent);
+    platform::showBox(
+        platform::BoxKind::Information, QStringLiteral("Verimot: Instance Already Running"),
+        QStringLiteral("An instance of Verimot is already running. Please close the currently running "
+                       "instance and then try again. The running instance will be brought to the "
+                       "foreground."),
+        platform::BoxButtons::Ok, environment.parent);
     if (environment.bringOtherInstanceForward)
         environment.bringOtherInstanceForward();
     return true;
@@ -68,10 +78,12 @@ bool runConfigurationEditor(CfgStore& store, Options& options, const DialogEnvir
         return true;
     if (!canOpenDialog())
         return false;
-    ConfigLoadRequest request;
-    request.path = options.DefaultConfigurationFilenameV25;
-    request.startFolder = environment.startFolder;
-    loadConfigurationWithBoxes(store, request, repairHooks(options));
+    if (environment.loadDefaultConfiguration) {
+        ConfigLoadRequest request;
+        request.path = options.DefaultConfigurationFilenameV25;
+        request.startFolder = environment.startFolder;
+        loadConfigurationWithBoxes(store, request, repairHooks(options));
+    }
     {
         ConfigurationEditor editor(store, options, environment.startFolder, environment.parent);
         editor.exec();

@@ -22,6 +22,9 @@ struct DialogEnvironment {
     // them no instance check is made.
     std::function<bool()> anotherInstanceRunning;
     std::function<void()> bringOtherInstanceForward;
+    // The configuration editor first loads the default configuration; a program that has loaded
+    // it already clears this.
+    bool loadDefaultConfiguration = true;
 };
 
 // The options dialog on the given options: OK and Save write them to the registry. A default
@@ -29,7 +32,8 @@ struct DialogEnvironment {
 // when the dialog could not be opened (the box says so); the user's choice is no failure.
 bool runOptionsDialog(Options& options, CfgStore& store, const DialogEnvironment& environment = {});
 
-// Loads the default configuration into store (with the repair offer when it is missing), runs
+// Loads the default configuration into store (with the repair offer when it is missing, unless
+// the environment says it is loaded already), runs
 // the HTML Configuration editor on it and, once the editor is closed, saves a changed
 // configuration to the file it came from. Returns false only when the dialog could not be opened.
 bool runConfigurationEditor(CfgStore& store, Options& options, const DialogEnvironment& environment = {});

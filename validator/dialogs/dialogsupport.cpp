@@ -1,12 +1,21 @@
 #include "validator/dialogs/dialogsupport.h"
 
 #include <QDesktopServices>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QStyle>
+#include <QVBoxLayout>
 
 #include "platform/messagebox.h"
 #include "platform/paths.h"
 #include "platform/textcodec.h"
+
+#include <memory>
 
 namespace validator::dialogs {
 
@@ -35,6 +44,42 @@ void notice(const QString& caption, const QString& text, QWidget* parent) {
 
 bool askYesNo(const QString& caption, const QString& text, QWidget* parent) {
     return platform::askYesNo(caption, text, parent);
+}
+
+void listBox(const QString& caption, const QString& text, QWidget* parent) {
+    // Without a screen (or short enough) the ordinary box serves: it prints or is answered.
+    if (text.count(u'\n') < kMostLinesInABox || !platform::hasScreen()) {
+        notice(caption, text, parent);
+        return;
+    }
+    std::unique_ptr<QDialog> box(makeScrollingListBox(caption, text, parent));
+    box->exec();
+}
+
+QDialog* makeScrollingListBox(const QString& caption, const QString& text, QWidget* parent) {
+    auto* box = new QDialog(parent);
+    box->setObjectName(QStringLiteral("listBox"));
+    box->setWindowTitle(caption);
+    auto* icon = new QLabel;
+    const int size = box->style()->pixelMetric(QStyle::PM_MessageBoxIconSize);
+    icon->setPixmap(box->style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(size, size));
+    auto* list = new QPlainTextEdit(text);
+    list->setObjectName(QStringLiteral("lines"));
+    list->setReadOnly(true);
+    list->setLineWrapMode(QPlainTextEdit::NoWrap);
+    list->setAccessibleName(caption);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, box, &QDialog::accept);
+    auto* row = new QHBoxLayout;
+    row->addWidget(icon, 0, Qt::AlignTop);
+    row->addWidget(list, 1);
+    auto* layout = new QVBoxLayout(box);
+    layout->addLayout(row, 1);
+    layout->addWidget(buttons);
+    const int lineHeight = list->fontMetrics().lineSpacing();
+    box->resize(list->fontMetrics().horizontalAdvance(QStringLiteral("M")) * 40 + size,
+                lineHeight * kMostLinesInABox + 4 * lineHeight);
+    return box;
 }
 
 void seriousError(int number, QWidget* parent) {
@@ -74,7 +119,9 @@ QString chooseFile(QWidget* parent, const FileChoice& choice) {
     return dialog.selectedFiles().value(0);
 }
 
-QString allFilesFilter() { return QStringLiteral("All Files (*)"); }
+QString allFilesFilter() {
+    return QStringLiteral("All Files (*)");
+}
 
 QString helpPagePath(const QString& keyword, bool french) {
     return platform::resourcesFolder() + QStringLiteral("aide/tramellehtml/") +
@@ -87,7 +134,8 @@ bool showHelp(const QString& keyword, bool french, QWidget* parent) {
         return true;
     platform::showBox(
         platform::BoxKind::Error, QStringLiteral("Verimot: Cannot Display Help"),
-        QStringLiteral("There was an error opening the help file \"%1\". Help cannot be displayed.").arg(page),
+        QStringLiteral("There was an error opening the help file \"%1\". Help cannot be displayed.")
+            .arg(page),
         platform::BoxButtons::Ok, parent);
     return false;
 }
@@ -98,7 +146,9 @@ HelpOpener setHelpOpener(HelpOpener opener) {
     return previous;
 }
 
-QString fromConfigBytes(const QByteArray& bytes) { return platform::decodeWindows1252(bytes); }
+QString fromConfigBytes(const QByteArray& bytes) {
+    return platform::decodeWindows1252(bytes);
+}
 
 QByteArray toConfigBytes(const QString& text) {
     QByteArray bytes;

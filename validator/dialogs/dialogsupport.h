@@ -9,6 +9,7 @@
 #include <QValidator>
 #include <functional>
 
+class QDialog;
 class QWidget;
 
 namespace validator::dialogs {
@@ -20,6 +21,13 @@ void refuse(const QString& caption, const QString& text, QWidget* parent);
 void notice(const QString& caption, const QString& text, QWidget* parent);
 bool askYesNo(const QString& caption, const QString& text, QWidget* parent);
 
+// An information box listing entries one per line. A list taller than a box can show on the
+// screen appears in a box of its own whose list scrolls, so that its OK button stays in reach.
+void listBox(const QString& caption, const QString& text, QWidget* parent);
+inline constexpr int kMostLinesInABox = 25;
+// That box, made but not shown (listBox runs it).
+QDialog* makeScrollingListBox(const QString& caption, const QString& text, QWidget* parent);
+
 // A store primitive failed while editing: the serious-error box with the number that names the
 // operation.
 void seriousError(int number, QWidget* parent);
@@ -30,9 +38,9 @@ struct FileChoice {
     enum class Mode { Open, Save };
     Mode mode = Mode::Open;
     QString title;
-    QStringList filters;       // "Text Document (*.txt)"...
-    int selectedFilter = 0;    // the filter shown first
-    QString startPath;         // a file or folder the dialog starts in
+    QStringList filters;     // "Text Document (*.txt)"...
+    int selectedFilter = 0;  // the filter shown first
+    QString startPath;       // a file or folder the dialog starts in
     bool confirmOverwrite = true;
 };
 // Runs a modal file dialog; the chosen path, or an empty text when cancelled.

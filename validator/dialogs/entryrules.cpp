@@ -7,13 +7,17 @@
 
 namespace validator::dialogs {
 
-QString entryName(const CfgStore& store, int table, int id) { return fromConfigBytes(store.name(table, id)); }
+QString entryName(const CfgStore& store, int table, int id) {
+    return fromConfigBytes(store.name(table, id));
+}
 
 QString entryLabel(const CfgStore& store, int table, int id) {
     return QStringLiteral("%1 (%2)").arg(entryName(store, table, id)).arg(id, 3, 10, QLatin1Char('0'));
 }
 
-bool isBuiltin(const CfgStore& store, int table, int id) { return store.builtinCode(table, id) != 0; }
+bool isBuiltin(const CfgStore& store, int table, int id) {
+    return store.builtinCode(table, id) != 0;
+}
 
 namespace {
 
@@ -90,20 +94,22 @@ EntryTemplate newEntryTemplate(const CfgStore& store, int table, const QByteArra
 DeleteQuestion deleteQuestion(int table, const QString& name) {
     switch (table) {
         case kTagTable:
-            return {QStringLiteral("Verimot: Delete Tag Name?"),
-                    QStringLiteral("Are you sure you want to delete the tag name \"%1\"? The tag name and all "
-                                   "its settings will no longer exist if deleted.")
-                        .arg(name)};
+            return {
+                QStringLiteral("Verimot: Delete Tag Name?"),
+                QStringLiteral("Are you sure you want to delete the tag name \"%1\"? The tag name and all "
+                               "its settings will no longer exist if deleted.")
+                    .arg(name)};
         case kAttributeTable:
             return {QStringLiteral("Verimot: Delete Attribute?"),
                     QStringLiteral("Are you sure you want to delete the attribute \"%1\"? All references to "
                                    "this attribute will no longer exist if deleted.")
                         .arg(name)};
         case kValueTable:
-            return {QStringLiteral("Verimot: Delete Attribute Value?"),
-                    QStringLiteral("Are you sure you want to delete the attribute value\"%1\"? All references "
-                                   "to this attribute will no longer exist if deleted.")
-                        .arg(name)};
+            return {
+                QStringLiteral("Verimot: Delete Attribute Value?"),
+                QStringLiteral("Are you sure you want to delete the attribute value\"%1\"? All references "
+                               "to this attribute will no longer exist if deleted.")
+                    .arg(name)};
         case kEntityTable:
             return {QStringLiteral("Verimot: Delete Character Entity?"),
                     QStringLiteral("Are you sure you want to delete the character entity \"%1\"?").arg(name)};
@@ -154,7 +160,8 @@ std::vector<int> entriesNotReferenced(const CfgStore& store, int table, int byTa
     return ids;
 }
 
-QString analysisText(const CfgStore& store, int table, const std::vector<int>& ids, const QString& noneSentence) {
+QString analysisText(const CfgStore& store, int table, const std::vector<int>& ids,
+                     const QString& noneSentence) {
     if (ids.empty())
         return noneSentence;
     QStringList lines;

@@ -53,7 +53,8 @@ std::vector<int> entriesWithEmptyList(const CfgStore& store, int table, int list
 std::vector<int> entriesNotReferenced(const CfgStore& store, int table, int byTable, int byList);
 
 // What an "Analyze" box says: the matching entries one per line, or the sentence for none.
-QString analysisText(const CfgStore& store, int table, const std::vector<int>& ids, const QString& noneSentence);
+QString analysisText(const CfgStore& store, int table, const std::vector<int>& ids,
+                     const QString& noneSentence);
 
 // ----- walking -----
 

@@ -46,7 +46,9 @@ QRadioButton* radio(const QString& text, const QString& objectName, QButtonGroup
     return button;
 }
 
-QStringList programFilters() { return {QStringLiteral("Application (*.exe)"), allFilesFilter()}; }
+QStringList programFilters() {
+    return {QStringLiteral("Application (*.exe)"), allFilesFilter()};
+}
 
 }  // namespace
 
@@ -98,9 +100,12 @@ OptionsDialog::OptionsDialog(Options& options, CfgStore& store, const QString& s
 
 QString OptionsDialog::helpKeyword(int page) {
     switch (page) {
-        case ValidatorPage: return QStringLiteral("validator options");
-        case LoggingPage: return QStringLiteral("logging options");
-        default: return QStringLiteral("program options");
+        case ValidatorPage:
+            return QStringLiteral("validator options");
+        case LoggingPage:
+            return QStringLiteral("logging options");
+        default:
+            return QStringLiteral("program options");
     }
 }
 
@@ -115,28 +120,34 @@ QWidget* OptionsDialog::buildProgramPage() {
     grid->setColumnStretch(1, 1);
     addFileRow(grid, 0, QStringLiteral("Defau&lt HTML Configuration file:"),
                &Options::DefaultConfigurationFilenameV25, "DefaultConfigurationFilenameV25", ProgramPage,
-               {FileChoice::Mode::Open, "Specify Configuration File and Click Open",
-                {QString::fromLatin1(kConfigFileFilter)}, 0});
-    addFileRow(grid, 1, QStringLiteral("Output f&ile:"), &Options::OutputFilename, "OutputFilename", ProgramPage,
-               {FileChoice::Mode::Save, "Specify Output File and Click Save",
-                {QStringLiteral("Verimot Output Files (*.txt)")}, 0});
-    // Programs have no extension here, so the chooser opens on every file.
-    addFileRow(grid, 2, QStringLiteral("Output &viewer:"), &Options::ViewerFilename, "ViewerFilename", ProgramPage,
-               {FileChoice::Mode::Open, "Specify Output Viewer Program and Click Open", programFilters(), 1});
-    addFileRow(grid, 3, QStringLiteral("Docu&ment editor:"), &Options::EditorFilename, "EditorFilename",
+               {FileChoice::Mode::Open,
+                "Specify Configuration File and Click Open",
+                {QString::fromLatin1(kConfigFileFilter)},
+                0});
+    addFileRow(grid, 1, QStringLiteral("Output f&ile:"), &Options::OutputFilename, "OutputFilename",
                ProgramPage,
-               {FileChoice::Mode::Open, "Specify Document Editor Program and Click Open", programFilters(), 1});
+               {FileChoice::Mode::Save,
+                "Specify Output File and Click Save",
+                {QStringLiteral("Verimot Output Files (*.txt)")},
+                0});
+    // Programs have no extension here, so the chooser opens on every file.
+    addFileRow(grid, 2, QStringLiteral("Output &viewer:"), &Options::ViewerFilename, "ViewerFilename",
+               ProgramPage,
+               {FileChoice::Mode::Open, "Specify Output Viewer Program and Click Open", programFilters(), 1});
+    addFileRow(
+        grid, 3, QStringLiteral("Docu&ment editor:"), &Options::EditorFilename, "EditorFilename", ProgramPage,
+        {FileChoice::Mode::Open, "Specify Document Editor Program and Click Open", programFilters(), 1});
 
-    QGroupBox* checks =
-        switchGroup(QStringLiteral("Checkbox Options"),
-                    {{&Options::UseVALFilesInstead, "UseVALFilesInstead", "Do&n't use output file; use .val files"},
-                     {&Options::DontViewIfUseVAL, "DontViewIfUseVAL", "N&ever open viewer with .val files"},
-                     {&Options::AlwaysOpenViewer, "AlwaysOpenViewer", "&Always open viewer after check"},
-                     {&Options::MaximizeViewer, "MaximizeViewer", "O&pen viewer maximized"},
-                     {&Options::AutoSaveHTMLConfiguration, "AutoSaveHTMLConfiguration", "Autosave con&figuration"},
-                     {&Options::AutoSave, "AutoSave", "A&utosave program options"},
-                     {&Options::CreateBAKFiles, "CreateBAKFiles", "&Tools create .bak files"}},
-                    ProgramPage);
+    QGroupBox* checks = switchGroup(
+        QStringLiteral("Checkbox Options"),
+        {{&Options::UseVALFilesInstead, "UseVALFilesInstead", "Do&n't use output file; use .val files"},
+         {&Options::DontViewIfUseVAL, "DontViewIfUseVAL", "N&ever open viewer with .val files"},
+         {&Options::AlwaysOpenViewer, "AlwaysOpenViewer", "&Always open viewer after check"},
+         {&Options::MaximizeViewer, "MaximizeViewer", "O&pen viewer maximized"},
+         {&Options::AutoSaveHTMLConfiguration, "AutoSaveHTMLConfiguration", "Autosave con&figuration"},
+         {&Options::AutoSave, "AutoSave", "A&utosave program options"},
+         {&Options::CreateBAKFiles, "CreateBAKFiles", "&Tools create .bak files"}},
+        ProgramPage);
 
     auto* convert = new QGroupBox(QStringLiteral("Convert Text File Format Tool Converts To"));
     convertTo_ = new QButtonGroup(this);
@@ -205,7 +216,8 @@ QWidget* OptionsDialog::buildValidatorPage() {
          {&Options::ShowComments, "ShowComments", "Sho&w validator comments"},
          {&Options::MessagesAtBottom, "MessagesAtBottom", "Messages at &bottom"},
          {&Options::IncludeHTMLInOutput, "IncludeHTMLInOutput", "&Include HTML document in output"},
-         {&Options::RequireOptionalClosingTags, "RequireOptionalClosingTags", "Require o&ptional closing tags"},
+         {&Options::RequireOptionalClosingTags, "RequireOptionalClosingTags",
+          "Require o&ptional closing tags"},
          {&Options::FirstTagAnywhere, "FirstTagAnywhere", "(first tag) can be anywhere"},
          {&Options::TagRangeAlwaysValid, "TagRangeAlwaysValid", "Tag range alwa&ys valid"},
          {&Options::AllowDoubleQuoteInText, "AllowDoubleQuoteInText", "&Allow double quote in text"},
@@ -219,13 +231,13 @@ QWidget* OptionsDialog::buildValidatorPage() {
          {&Options::UnicodeNumericEntities, "UnicodeNumericEntities", "Numeric entities include Unicode"},
          {&Options::HexadecimalEntities, "HexadecimalEntities", "Allow hexa&decimal numeric entities"}},
         ValidatorPage);
-    QGroupBox* warnings = switchGroup(
-        QStringLiteral("Warning Checkbox Options"),
-        {{&Options::EnableWarnings, "EnableWarnings", "Enable wa&rnings"},
-         {&Options::EnableCommentWarnings, "EnableCommentWarnings", "Enable comment warnin&gs"},
-         {&Options::EnableMissingAttributeWarnings, "EnableMissingAttributeWarnings",
-          "&Enable missing attribute warnings"}},
-        ValidatorPage);
+    QGroupBox* warnings =
+        switchGroup(QStringLiteral("Warning Checkbox Options"),
+                    {{&Options::EnableWarnings, "EnableWarnings", "Enable wa&rnings"},
+                     {&Options::EnableCommentWarnings, "EnableCommentWarnings", "Enable comment warnin&gs"},
+                     {&Options::EnableMissingAttributeWarnings, "EnableMissingAttributeWarnings",
+                      "&Enable missing attribute warnings"}},
+                    ValidatorPage);
 
     auto* left = new QVBoxLayout;
     left->addWidget(numbers);
@@ -247,8 +259,10 @@ QWidget* OptionsDialog::buildLoggingPage() {
     grid->setColumnStretch(1, 1);
     addFileRow(grid, 0, QStringLiteral("&Log reports to filename:"), &Options::LogFilename, "LogFilename",
                LoggingPage,
-               {FileChoice::Mode::Save, "Specify Log File and Click Save",
-                {QStringLiteral("Text Document (*.txt)"), allFilesFilter()}, 0});
+               {FileChoice::Mode::Save,
+                "Specify Log File and Click Save",
+                {QStringLiteral("Text Document (*.txt)"), allFilesFilter()},
+                0});
 
     QGroupBox* checks = switchGroup(
         QStringLiteral("Checkbox Options"),
@@ -267,7 +281,8 @@ QWidget* OptionsDialog::buildLoggingPage() {
     return page;
 }
 
-QGroupBox* OptionsDialog::switchGroup(const QString& title, std::initializer_list<SwitchText> switches, int page) {
+QGroupBox* OptionsDialog::switchGroup(const QString& title, std::initializer_list<SwitchText> switches,
+                                      int page) {
     auto* group = new QGroupBox(title);
     auto* layout = new QVBoxLayout(group);
     for (const SwitchText& s : switches) {
@@ -410,9 +425,10 @@ void OptionsDialog::offerToLoadChangedConfiguration() {
     const QString path = target_.DefaultConfigurationFilenameV25;
     if (path == configurationAtOpen_ || !QFileInfo(resolved(path)).isFile())
         return;
-    if (!askYesNo(QStringLiteral("Verimot: Load HTML Configuration File Now?"),
-                  QStringLiteral("The default HTML Configuration file has changed. Do you want to load it now?"),
-                  this))
+    if (!askYesNo(
+            QStringLiteral("Verimot: Load HTML Configuration File Now?"),
+            QStringLiteral("The default HTML Configuration file has changed. Do you want to load it now?"),
+            this))
         return;
     ConfigLoadRequest request;
     request.path = path;
@@ -427,6 +443,8 @@ void OptionsDialog::save() {
     target_.save(Options::Confirmation::ConfirmSuccess);
 }
 
-void OptionsDialog::help() { showHelp(helpKeyword(tabs_->currentIndex()), target_.french(), this); }
+void OptionsDialog::help() {
+    showHelp(helpKeyword(tabs_->currentIndex()), target_.french(), this);
+}
 
 }  // namespace validator::dialogs

@@ -30,18 +30,21 @@ AttributeValuesPage::AttributeValuesPage(EditorContext& context)
     values_ = new EntryList(QStringLiteral("valueList"), QStringLiteral("Attribute values"));
     connect(values_, &QListWidget::itemSelectionChanged, this, [this] { showSelectedValue(); });
     newName_ = nameField(QStringLiteral("newValueName"));
-    QPushButton* newButton = button(QStringLiteral("Ne&w Value"), QStringLiteral("newValue"), [this] { newValue(); });
+    QPushButton* newButton =
+        button(QStringLiteral("Ne&w Value"), QStringLiteral("newValue"), [this] { newValue(); });
     QPushButton* deleteButton =
         button(QStringLiteral("De&lete Value"), QStringLiteral("deleteValue"), [this] { deleteValue(); });
     connect(newName_, &QLineEdit::returnPressed, this, [this] { newValue(); });
 
-    QPushButton* add = button(QStringLiteral("->"), QStringLiteral("addToAttribute"), [this] { addToAttribute(); });
-    QPushButton* remove =
-        button(QStringLiteral("<-"), QStringLiteral("removeFromAttribute"), [this] { removeFromAttribute(); });
+    QPushButton* add =
+        button(QStringLiteral("->"), QStringLiteral("addToAttribute"), [this] { addToAttribute(); });
+    QPushButton* remove = button(QStringLiteral("<-"), QStringLiteral("removeFromAttribute"),
+                                 [this] { removeFromAttribute(); });
     add->setAccessibleName(QStringLiteral("Add to the attribute's values"));
     remove->setAccessibleName(QStringLiteral("Remove from the attribute's values"));
 
-    configured_ = new EntryCombo(QStringLiteral("configuredAttribute"), QStringLiteral("Attribute Being Configured"));
+    configured_ =
+        new EntryCombo(QStringLiteral("configuredAttribute"), QStringLiteral("Attribute Being Configured"));
     connect(configured_, &QComboBox::activated, this, [this] {
         context_.configuredAttribute = configured_->currentId();
         showAttributeValues();
@@ -50,7 +53,8 @@ AttributeValuesPage::AttributeValuesPage(EditorContext& context)
                                [this] { moveConfiguredAttribute(1); });
     QPushButton* previous = button(QStringLiteral("Prev. Attribute"), QStringLiteral("previousAttribute"),
                                    [this] { moveConfiguredAttribute(-1); });
-    attributeValues_ = new EntryList(QStringLiteral("attributeValues"), QStringLiteral("Attribute's attribute values"));
+    attributeValues_ =
+        new EntryList(QStringLiteral("attributeValues"), QStringLiteral("Attribute's attribute values"));
 
     category_ = new EntryCombo(QStringLiteral("valueCategory"), QStringLiteral("Attribute value category"));
     connect(category_, &QComboBox::activated, this, [this] {
@@ -66,12 +70,15 @@ AttributeValuesPage::AttributeValuesPage(EditorContext& context)
     const struct {
         const char* text;
         int rule;
-    } rules[] = {{"&Must be double quoted", 0},       {"M&ay be double quoted", 1},
-                 {"Ca&nnot be quoted", 2},            {"M&ust be single quoted", 8},
-                 {"Mus&t be single or double quoted", 9}, {"Ma&y be single or double quoted", 7}};
+    } rules[] = {{"&Must be double quoted", 0},
+                 {"M&ay be double quoted", 1},
+                 {"Ca&nnot be quoted", 2},
+                 {"M&ust be single quoted", 8},
+                 {"Mus&t be single or double quoted", 9},
+                 {"Ma&y be single or double quoted", 7}};
     for (const auto& r : rules)
-        quotationLayout->addWidget(radioButton(QString::fromLatin1(r.text), QStringLiteral("quotation%1").arg(r.rule),
-                                               quotation_, r.rule));
+        quotationLayout->addWidget(radioButton(
+            QString::fromLatin1(r.text), QStringLiteral("quotation%1").arg(r.rule), quotation_, r.rule));
     connect(quotation_, &QButtonGroup::idClicked, this, [this](int rule) {
         const int value = values_->selectedId();
         if (require(kValueTable, value, valueRule()))
@@ -86,7 +93,8 @@ AttributeValuesPage::AttributeValuesPage(EditorContext& context)
             setOption(kValueTable, value, 1, on ? 5 : 6);
         showSelectedValue();
     });
-    QPushButton* analyzeButton = button(QStringLiteral("Analyze"), QStringLiteral("analyze"), [this] { analyze(); });
+    QPushButton* analyzeButton =
+        button(QStringLiteral("Analyze"), QStringLiteral("analyze"), [this] { analyze(); });
 
     auto* walk = new QHBoxLayout;
     walk->addWidget(previous);
@@ -107,7 +115,8 @@ AttributeValuesPage::AttributeValuesPage(EditorContext& context)
     settings->addWidget(analyzeButton, 0, Qt::AlignLeft);
 
     auto* layout = new QHBoxLayout(this);
-    layout->addLayout(listColumn(QStringLiteral("Attribute values:"), values_, newName_, newButton, deleteButton), 3);
+    layout->addLayout(
+        listColumn(QStringLiteral("Attribute values:"), values_, newName_, newButton, deleteButton), 3);
     layout->addLayout(arrowColumn(add, remove));
     layout->addLayout(attributeColumn, 3);
     layout->addLayout(settings, 3);
@@ -124,9 +133,9 @@ void AttributeValuesPage::refresh() {
 
 void AttributeValuesPage::showAttributeValues() {
     configured_->showTable(store(), kAttributeTable, context_.configuredAttribute);
-    attributeValues_->showEntries(
-        store(), kValueTable,
-        listInTableOrder(store(), kAttributeTable, context_.configuredAttribute, kAllowedValues, kValueTable));
+    attributeValues_->showEntries(store(), kValueTable,
+                                  listInTableOrder(store(), kAttributeTable, context_.configuredAttribute,
+                                                   kAllowedValues, kValueTable));
 }
 
 void AttributeValuesPage::showSelectedValue() {
@@ -172,7 +181,8 @@ void AttributeValuesPage::addToAttribute() {
                QStringLiteral("That attribute value has already been added."), context_.window);
         return;
     }
-    succeeded(store().listInsertInOrder(kAttributeTable, attribute, kAllowedValues, value), kFailAddAttributeValue);
+    succeeded(store().listInsertInOrder(kAttributeTable, attribute, kAllowedValues, value),
+              kFailAddAttributeValue);
     showAttributeValues();
     attributeValues_->selectId(value);
 }
@@ -187,7 +197,8 @@ void AttributeValuesPage::removeFromAttribute() {
         refuse(rule.noneCaption, rule.noneText, context_.window);
         return;
     }
-    succeeded(store().listRemove(kAttributeTable, attribute, kAllowedValues, value), kFailRemoveAttributeValue);
+    succeeded(store().listRemove(kAttributeTable, attribute, kAllowedValues, value),
+              kFailRemoveAttributeValue);
     showAttributeValues();
 }
 
@@ -204,17 +215,19 @@ void AttributeValuesPage::analyze() {
 
 // ----- Categories -----
 
-CategoriesPage::CategoriesPage(EditorContext& context) : ConfigPage(context, "DIALOGBOX4", "html categories editor") {
+CategoriesPage::CategoriesPage(EditorContext& context)
+    : ConfigPage(context, "DIALOGBOX4", "html categories editor") {
     categories_ = new EntryList(QStringLiteral("categoryList"), QStringLiteral("Categories"));
     newName_ = nameField(QStringLiteral("newCategoryName"));
     QPushButton* newButton =
         button(QStringLiteral("Ne&w Category"), QStringLiteral("newCategory"), [this] { newCategory(); });
-    QPushButton* deleteButton =
-        button(QStringLiteral("De&lete Category"), QStringLiteral("deleteCategory"), [this] { deleteCategory(); });
+    QPushButton* deleteButton = button(QStringLiteral("De&lete Category"), QStringLiteral("deleteCategory"),
+                                       [this] { deleteCategory(); });
     connect(newName_, &QLineEdit::returnPressed, this, [this] { newCategory(); });
 
     QPushButton* add = button(QStringLiteral("->"), QStringLiteral("activate"), [this] { activate(); });
-    QPushButton* remove = button(QStringLiteral("<-"), QStringLiteral("deactivate"), [this] { deactivate(); });
+    QPushButton* remove =
+        button(QStringLiteral("<-"), QStringLiteral("deactivate"), [this] { deactivate(); });
     add->setAccessibleName(QStringLiteral("Make the category active"));
     remove->setAccessibleName(QStringLiteral("Make the category inactive"));
     active_ = new EntryList(QStringLiteral("activeCategories"), QStringLiteral("Active categories"));
@@ -226,7 +239,8 @@ CategoriesPage::CategoriesPage(EditorContext& context) : ConfigPage(context, "DI
     activeColumn->addWidget(active_, 1);
 
     auto* lists = new QHBoxLayout;
-    lists->addLayout(listColumn(QStringLiteral("Categories:"), categories_, newName_, newButton, deleteButton), 1);
+    lists->addLayout(
+        listColumn(QStringLiteral("Categories:"), categories_, newName_, newButton, deleteButton), 1);
     lists->addLayout(arrowColumn(add, remove));
     lists->addLayout(activeColumn, 1);
     auto* layout = new QVBoxLayout(this);
@@ -298,11 +312,13 @@ void CategoriesPage::clean() {
 
 // ----- Entities -----
 
-EntitiesPage::EntitiesPage(EditorContext& context) : ConfigPage(context, "DIALOGBOX5", "character entities editor") {
+EntitiesPage::EntitiesPage(EditorContext& context)
+    : ConfigPage(context, "DIALOGBOX5", "character entities editor") {
     entities_ = new EntryList(QStringLiteral("entityList"), QStringLiteral("Character entities"));
     connect(entities_, &QListWidget::itemSelectionChanged, this, [this] { showSelectedEntity(); });
     newName_ = nameField(QStringLiteral("newEntityName"));
-    QPushButton* newButton = button(QStringLiteral("Ne&w Entity"), QStringLiteral("newEntity"), [this] { newEntity(); });
+    QPushButton* newButton =
+        button(QStringLiteral("Ne&w Entity"), QStringLiteral("newEntity"), [this] { newEntity(); });
     QPushButton* deleteButton =
         button(QStringLiteral("De&lete Entity"), QStringLiteral("deleteEntity"), [this] { deleteEntity(); });
     connect(newName_, &QLineEdit::returnPressed, this, [this] { newEntity(); });
@@ -370,7 +386,8 @@ void EntitiesPage::deleteEntity() {
 
 // ----- Notes -----
 
-NotesPage::NotesPage(EditorContext& context) : ConfigPage(context, "DBCONFIGNOTES", "html configuration notes editor") {
+NotesPage::NotesPage(EditorContext& context)
+    : ConfigPage(context, "DBCONFIGNOTES", "html configuration notes editor") {
     notes_ = new QPlainTextEdit;
     notes_->setObjectName(QStringLiteral("notes"));
     auto* layout = new QVBoxLayout(this);

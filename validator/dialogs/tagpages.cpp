@@ -28,7 +28,8 @@ constexpr int kTagAttributes = 2;
 TagNamesPage::TagNamesPage(EditorContext& context) : ConfigPage(context, "DIALOGBOX2", "tag names editor") {
     tags_ = new EntryList(QStringLiteral("tagList"), QStringLiteral("Tag names"));
     newName_ = nameField(QStringLiteral("newTagName"));
-    QPushButton* newButton = button(QStringLiteral("Ne&w Tag"), QStringLiteral("newTag"), [this] { newTag(); });
+    QPushButton* newButton =
+        button(QStringLiteral("Ne&w Tag"), QStringLiteral("newTag"), [this] { newTag(); });
     QPushButton* deleteButton =
         button(QStringLiteral("De&lete Tag"), QStringLiteral("deleteTag"), [this] { deleteTag(); });
     connect(newName_, &QLineEdit::returnPressed, this, [this] { newTag(); });
@@ -39,7 +40,8 @@ TagNamesPage::TagNamesPage(EditorContext& context) : ConfigPage(context, "DIALOG
     add->setAccessibleName(QStringLiteral("Add to the tag range"));
     remove->setAccessibleName(QStringLiteral("Remove from the tag range"));
 
-    configured_ = new EntryCombo(QStringLiteral("configuredTag"), QStringLiteral("Tag Name Being Configured"));
+    configured_ =
+        new EntryCombo(QStringLiteral("configuredTag"), QStringLiteral("Tag Name Being Configured"));
     connect(configured_, &QComboBox::activated, this, [this] {
         context_.configuredTag = configured_->currentId();
         showConfiguredTag();
@@ -48,7 +50,8 @@ TagNamesPage::TagNamesPage(EditorContext& context) : ConfigPage(context, "DIALOG
     auto* rangeGroup = new QGroupBox(QStringLiteral("Range View"));
     rangeView_ = new QButtonGroup(this);
     auto* rangeLayout = new QHBoxLayout(rangeGroup);
-    rangeLayout->addWidget(radioButton(QStringLiteral("Vali&d"), QStringLiteral("rangeValid"), rangeView_, kValidRange));
+    rangeLayout->addWidget(
+        radioButton(QStringLiteral("Vali&d"), QStringLiteral("rangeValid"), rangeView_, kValidRange));
     rangeLayout->addWidget(
         radioButton(QStringLiteral("Inv&alid"), QStringLiteral("rangeInvalid"), rangeView_, kInvalidRange));
     rangeView_->button(kValidRange)->setChecked(true);
@@ -68,8 +71,10 @@ TagNamesPage::TagNamesPage(EditorContext& context) : ConfigPage(context, "DIALOG
     auto* closingLayout = new QVBoxLayout(closingGroup);
     closingLayout->addWidget(
         radioButton(QStringLiteral("&Required closing tag"), QStringLiteral("closingRequired"), closing_, 0));
-    closingLayout->addWidget(radioButton(QStringLiteral("&Optional"), QStringLiteral("closingOptional"), closing_, 1));
-    closingLayout->addWidget(radioButton(QStringLiteral("&No closing tag"), QStringLiteral("closingNone"), closing_, 2));
+    closingLayout->addWidget(
+        radioButton(QStringLiteral("&Optional"), QStringLiteral("closingOptional"), closing_, 1));
+    closingLayout->addWidget(
+        radioButton(QStringLiteral("&No closing tag"), QStringLiteral("closingNone"), closing_, 2));
     connect(closing_, &QButtonGroup::idClicked, this, [this](int kind) {
         if (requireConfiguredTag())
             setOption(kTagTable, context_.configuredTag, 0, kind);
@@ -79,7 +84,8 @@ TagNamesPage::TagNamesPage(EditorContext& context) : ConfigPage(context, "DIALOG
     ignoreToClosing_ = new QCheckBox(QStringLiteral("I&gnore to closing tag"));
     warnNoAttributes_ = new QCheckBox(QStringLiteral("Warn if &tag has no attributes"));
     displayMessage_ = new QCheckBox(QStringLiteral("Dis&play message when used"));
-    const std::pair<QCheckBox*, int> switches[] = {{ignoreToClosing_, 1}, {warnNoAttributes_, 3}, {displayMessage_, 2}};
+    const std::pair<QCheckBox*, int> switches[] = {
+        {ignoreToClosing_, 1}, {warnNoAttributes_, 3}, {displayMessage_, 2}};
     for (const auto& [box, option] : switches) {
         box->setObjectName(QStringLiteral("tagOption%1").arg(option));
         connect(box, &QCheckBox::clicked, this, [this, option](bool on) {
@@ -90,7 +96,8 @@ TagNamesPage::TagNamesPage(EditorContext& context) : ConfigPage(context, "DIALOG
     }
     message_ = new MessageField(store(), 0, QStringLiteral("tagMessage"), context_.window);
 
-    QPushButton* analyzeButton = button(QStringLiteral("Analyze"), QStringLiteral("analyze"), [this] { analyze(); });
+    QPushButton* analyzeButton =
+        button(QStringLiteral("Analyze"), QStringLiteral("analyze"), [this] { analyze(); });
 
     auto* settings = new QVBoxLayout;
     settings->addWidget(labelFor(QStringLiteral("Tag Name Category"), category_));
@@ -126,12 +133,15 @@ void TagNamesPage::refresh() {
     showConfiguredTag();
 }
 
-int TagNamesPage::rangeList() const { return rangeView_->checkedId() == kInvalidRange ? kInvalidRange : kValidRange; }
+int TagNamesPage::rangeList() const {
+    return rangeView_->checkedId() == kInvalidRange ? kInvalidRange : kValidRange;
+}
 
 void TagNamesPage::showConfiguredTag() {
     const int tag = context_.configuredTag;
     const TagStore* e = store().entry(kTagTable, tag);
-    range_->showEntries(store(), kTagTable, listInTableOrder(store(), kTagTable, tag, rangeList(), kTagTable));
+    range_->showEntries(store(), kTagTable,
+                        listInTableOrder(store(), kTagTable, tag, rangeList(), kTagTable));
     category_->setCurrentIndex(category_->findData(e ? e->category : -1));
     checkButton(closing_, e ? e->peekOption(0) : -1);
     ignoreToClosing_->setChecked(e && e->peekOption(1) == 1);
@@ -140,7 +150,9 @@ void TagNamesPage::showConfiguredTag() {
     message_->showEntry(kTagTable, tag, e && e->builtinCode == 0);
 }
 
-bool TagNamesPage::requireConfiguredTag() { return require(kTagTable, context_.configuredTag, tagToConfigureRule()); }
+bool TagNamesPage::requireConfiguredTag() {
+    return require(kTagTable, context_.configuredTag, tagToConfigureRule());
+}
 
 void TagNamesPage::newTag() {
     const int id = addTypedEntry(kTagTable, newName_, kFailAddTag);
@@ -167,13 +179,15 @@ void TagNamesPage::addToRange() {
         return;
     if (store().listContains(kTagTable, tag, kValidRange, item)) {
         refuse(QStringLiteral("Verimot: Tag Name Already Specifies Valid Range"),
-               QStringLiteral("That tag name is already specified for the valid range of the tag being configured."),
+               QStringLiteral(
+                   "That tag name is already specified for the valid range of the tag being configured."),
                context_.window);
         return;
     }
     if (store().listContains(kTagTable, tag, kInvalidRange, item)) {
         refuse(QStringLiteral("Verimot: Tag Name Already Specifies Invalid Range"),
-               QStringLiteral("That tag name is already spacified for the invalid range of the tag being configured."),
+               QStringLiteral(
+                   "That tag name is already spacified for the invalid range of the tag being configured."),
                context_.window);
         return;
     }
@@ -211,22 +225,25 @@ void TagNamesPage::analyze() {
 
 // ----- Attributes -----
 
-AttributesPage::AttributesPage(EditorContext& context) : ConfigPage(context, "DBATTRIBUTES", "attributes editor") {
+AttributesPage::AttributesPage(EditorContext& context)
+    : ConfigPage(context, "DBATTRIBUTES", "attributes editor") {
     attributes_ = new EntryList(QStringLiteral("attributeList"), QStringLiteral("Attributes"));
     connect(attributes_, &QListWidget::itemSelectionChanged, this, [this] { showSelectedAttribute(); });
     newName_ = nameField(QStringLiteral("newAttributeName"));
     QPushButton* newButton =
         button(QStringLiteral("New A&ttribute"), QStringLiteral("newAttribute"), [this] { newAttribute(); });
-    QPushButton* deleteButton =
-        button(QStringLiteral("Delete Attri&bute"), QStringLiteral("deleteAttribute"), [this] { deleteAttribute(); });
+    QPushButton* deleteButton = button(QStringLiteral("Delete Attri&bute"), QStringLiteral("deleteAttribute"),
+                                       [this] { deleteAttribute(); });
     connect(newName_, &QLineEdit::returnPressed, this, [this] { newAttribute(); });
 
     QPushButton* add = button(QStringLiteral("->"), QStringLiteral("addToTag"), [this] { addToTag(); });
-    QPushButton* remove = button(QStringLiteral("<-"), QStringLiteral("removeFromTag"), [this] { removeFromTag(); });
+    QPushButton* remove =
+        button(QStringLiteral("<-"), QStringLiteral("removeFromTag"), [this] { removeFromTag(); });
     add->setAccessibleName(QStringLiteral("Add to the tag's attributes"));
     remove->setAccessibleName(QStringLiteral("Remove from the tag's attributes"));
 
-    configuredTag_ = new EntryCombo(QStringLiteral("configuredTag"), QStringLiteral("Tag Name Being Configured"));
+    configuredTag_ =
+        new EntryCombo(QStringLiteral("configuredTag"), QStringLiteral("Tag Name Being Configured"));
     connect(configuredTag_, &QComboBox::activated, this, [this] {
         context_.configuredTag = configuredTag_->currentId();
         showTagAttributes();
@@ -237,7 +254,8 @@ AttributesPage::AttributesPage(EditorContext& context) : ConfigPage(context, "DB
     connect(category_, &QComboBox::activated, this, [this] {
         const int attribute = selectedAttribute();
         if (require(kAttributeTable, attribute, attributeRule()))
-            succeeded(store().setCategory(kAttributeTable, attribute, category_->currentId()), kFailSetCategory);
+            succeeded(store().setCategory(kAttributeTable, attribute, category_->currentId()),
+                      kFailSetCategory);
         showSelectedAttribute();
     });
 
@@ -253,7 +271,9 @@ AttributesPage::AttributesPage(EditorContext& context) : ConfigPage(context, "DB
         int option;
         int on;
         int off;
-    } switches[] = {{required_, 0, 3, 4}, {warnIfMissing_, 1, 1, 0}, {displayWhenUsed_, 2, 1, 0},
+    } switches[] = {{required_, 0, 3, 4},
+                    {warnIfMissing_, 1, 1, 0},
+                    {displayWhenUsed_, 2, 1, 0},
                     {displayWhenInvalid_, 3, 1, 0}};
     for (const auto& s : switches) {
         s.box->setObjectName(QStringLiteral("attributeOption%1").arg(s.option));
@@ -265,12 +285,15 @@ AttributesPage::AttributesPage(EditorContext& context) : ConfigPage(context, "DB
             showSelectedAttribute();
         });
     }
-    messageWhenUsed_ = new MessageField(store(), 0, QStringLiteral("attributeMessageWhenUsed"), context_.window);
-    messageWhenInvalid_ = new MessageField(store(), 1, QStringLiteral("attributeMessageWhenInvalid"), context_.window);
+    messageWhenUsed_ =
+        new MessageField(store(), 0, QStringLiteral("attributeMessageWhenUsed"), context_.window);
+    messageWhenInvalid_ =
+        new MessageField(store(), 1, QStringLiteral("attributeMessageWhenInvalid"), context_.window);
 
-    QPushButton* editValuesButton =
-        button(QStringLiteral("Ed&it Attribute Values"), QStringLiteral("editAttributeValues"), [this] { editValues(); });
-    QPushButton* analyzeButton = button(QStringLiteral("Analyze"), QStringLiteral("analyze"), [this] { analyze(); });
+    QPushButton* editValuesButton = button(QStringLiteral("Ed&it Attribute Values"),
+                                           QStringLiteral("editAttributeValues"), [this] { editValues(); });
+    QPushButton* analyzeButton =
+        button(QStringLiteral("Analyze"), QStringLiteral("analyze"), [this] { analyze(); });
 
     auto* tagColumn = new QVBoxLayout;
     tagColumn->addWidget(labelFor(QStringLiteral("Tag Name Being Configured"), configuredTag_));
@@ -293,7 +316,8 @@ AttributesPage::AttributesPage(EditorContext& context) : ConfigPage(context, "DB
     settings->addLayout(actions);
 
     auto* layout = new QHBoxLayout(this);
-    layout->addLayout(listColumn(QStringLiteral("Attributes:"), attributes_, newName_, newButton, deleteButton), 3);
+    layout->addLayout(
+        listColumn(QStringLiteral("Attributes:"), attributes_, newName_, newButton, deleteButton), 3);
     layout->addLayout(arrowColumn(add, remove));
     layout->addLayout(tagColumn, 3);
     layout->addLayout(settings, 3);
@@ -309,7 +333,9 @@ void AttributesPage::refresh() {
     showSelectedAttribute();
 }
 
-int AttributesPage::selectedAttribute() const { return attributes_->selectedId(); }
+int AttributesPage::selectedAttribute() const {
+    return attributes_->selectedId();
+}
 
 void AttributesPage::showTagAttributes() {
     tagAttributes_->showEntries(
