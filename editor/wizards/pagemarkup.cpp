@@ -38,10 +38,45 @@ constexpr ColourAttribute kNewPageColours[] = {
     {PageColour::VisitedLink, "vlink="},  {PageColour::ActiveLink, "alink="},
 };
 
-int find(const QString& text, const QString& what, int from = 0) {
-    if (from < 0)
-        return -1;
-    return int(text.indexOf(what, from, Qt::CaseInsensitive));
+// ASCII letters in lower case and nothing else changed, so that offsets stay those of the page.
+QString foldAscii(QString text) {
+    for (QChar& c : text)
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() + (u'a' - u'A'));
+    return text;
+}
+
+// A page with a copy of it in lower case: the searches that ignore case (every name searched is
+// ASCII) run as plain searches in the copy, which keeps a page of megabytes quick to read.
+class PageText {
+public:
+    explicit PageText(const QString& text) : text_(text), folded_(foldAscii(text)) {}
+
+    const QString& text() const { return text_; }
+    QChar operator[](qsizetype i) const { return text_[i]; }
+    QString mid(qsizetype start, qsizetype length = -1) const { return text_.mid(start, length); }
+
+    // The offset of the first occurrence of what at or after from, ignoring case, ending by
+    // offset end (the end of the text when negative); -1 when none.
+    int find(const QString& what, int from = 0, int end = -1) const {
+        if (from < 0)
+            return -1;
+        const QStringView within = end < 0 ? QStringView(folded_) : QStringView(folded_).left(end);
+        return int(within.indexOf(foldAscii(what), from));
+    }
+
+    void replace(int offset, int length, const QString& by) {
+        text_.replace(offset, length, by);
+        folded_.replace(offset, length, foldAscii(by));
+    }
+
+private:
+    QString text_;
+    QString folded_;
+};
+
+int find(const PageText& text, const QString& what, int from = 0) {
+    return text.find(what, from);
 }
 
 // The first "<body" start tag: from its "<" to its closing ">".
@@ -51,7 +86,7 @@ struct BodyTag {
     bool exists() const { return start >= 0 && end >= 0; }
 };
 
-BodyTag findBodyTag(const QString& text) {
+BodyTag findBodyTag(const PageText& text) {
     BodyTag tag;
     tag.start = find(text, kBodyOpen);
     if (tag.start >= 0)
@@ -61,11 +96,10 @@ BodyTag findBodyTag(const QString& text) {
 
 // The offset of an attribute ("bgcolor=") inside the body tag. It must follow white space, so that
 // "link=" never finds the end of "vlink=" and nothing is taken from the page after the tag.
-int findBodyAttribute(const QString& text, const BodyTag& body, const QString& name) {
+int findBodyAttribute(const PageText& text, const BodyTag& body, const QString& name) {
     if (!body.exists())
         return -1;
-    for (int at = find(text, name, body.start); at >= 0 && at + name.size() <= body.end;
-         at = find(text, name, at + 1)) {
+    for (int at = text.find(name, body.start, body.end); at >= 0; at = text.find(name, at + 1, body.end)) {
         if (at > 0 && text[at - 1].isSpace())
             return at;
     }
@@ -73,7 +107,7 @@ int findBodyAttribute(const QString& text, const BodyTag& body, const QString& n
 }
 
 // An unquoted value ends at the first white space or at the end of the tag.
-int colourValueEnd(const QString& text, int valueStart, int tagEnd) {
+int colourValueEnd(const PageText& text, int valueStart, int tagEnd) {
     for (int i = valueStart; i < tagEnd; ++i)
         if (text[i].isSpace())
             return i;
@@ -82,7 +116,7 @@ int colourValueEnd(const QString& text, int valueStart, int tagEnd) {
 
 // A colour value as a page writes it: up to nine characters after the name, without quotes or a
 // leading "#", cut at white space or ">"; six hexadecimal digits make a colour.
-std::pair<ColourFound, QColor> readColourValue(const QString& text, int valueStart) {
+std::pair<ColourFound, QColor> readColourValue(const PageText& text, int valueStart) {
     QString value = text.mid(valueStart, 9);
     value.remove(u'"');
     if (value.startsWith(u'#'))
@@ -104,7 +138,7 @@ std::pair<ColourFound, QColor> readColourValue(const QString& text, int valueSta
 
 // The value that follows prefix up to the next double quote, as [start, end); nothing when the
 // prefix is missing or unclosed.
-std::optional<std::pair<int, int>> quotedValue(const QString& text, const QString& prefix) {
+std::optional<std::pair<int, int>> quotedValue(const PageText& text, const QString& prefix) {
     const int at = find(text, prefix);
     if (at < 0)
         return std::nullopt;
@@ -117,7 +151,7 @@ std::optional<std::pair<int, int>> quotedValue(const QString& text, const QStrin
 
 // The delay of a refresh element, as [start, end): up to the ";" that must stand inside the
 // attribute (a ";" further on belongs to the rest of the page).
-std::optional<std::pair<int, int>> refreshDelay(const QString& text) {
+std::optional<std::pair<int, int>> refreshDelay(const PageText& text) {
     const int at = find(text, kRefresh);
     if (at < 0)
         return std::nullopt;
@@ -129,12 +163,12 @@ std::optional<std::pair<int, int>> refreshDelay(const QString& text) {
     return std::make_pair(start, semicolon);
 }
 
-QString slice(const QString& text, std::pair<int, int> range) {
+QString slice(const PageText& text, std::pair<int, int> range) {
     return text.mid(range.first, range.second - range.first);
 }
 
 // The title between the first "<title>" and the first "</title>", as [start, end).
-std::optional<std::pair<int, int>> titleRange(const QString& text) {
+std::optional<std::pair<int, int>> titleRange(const PageText& text) {
     const int open = find(text, kTitleOpen);
     const int close = find(text, kTitleClose);
     if (open < 0 || close < 0 || close < open + kTitleOpen.size())
@@ -143,7 +177,7 @@ std::optional<std::pair<int, int>> titleRange(const QString& text) {
 }
 
 // The background picture's value inside the body tag, as [start, end).
-std::optional<std::pair<int, int>> backgroundRange(const QString& text, const BodyTag& body) {
+std::optional<std::pair<int, int>> backgroundRange(const PageText& text, const BodyTag& body) {
     const int at = findBodyAttribute(text, body, kBackground);
     if (at < 0)
         return std::nullopt;
@@ -155,7 +189,7 @@ std::optional<std::pair<int, int>> backgroundRange(const QString& text, const Bo
 }
 
 // "bgproperties=fixed" inside the body tag, quoted or not, as [start, end).
-std::optional<std::pair<int, int>> fixedRange(const QString& text, const BodyTag& body) {
+std::optional<std::pair<int, int>> fixedRange(const PageText& text, const BodyTag& body) {
     for (const QString& form : {kFixed, kFixedQuoted}) {
         const int at = findBodyAttribute(text, body, form);
         if (at >= 0)
@@ -169,7 +203,7 @@ class Rewriter {
 public:
     Rewriter(const QString& page, int caret) : text_(page), caret_(caret) {}
 
-    const QString& text() const { return text_; }
+    const PageText& text() const { return text_; }
 
     void replace(int offset, int length, const QString& by) {
         if (text_.mid(offset, length) == by)
@@ -201,13 +235,13 @@ public:
     }
 
 private:
-    QString text_;
+    PageText text_;
     int caret_;
     std::vector<TextEdit> edits_;
 };
 
 void rewriteTitle(Rewriter& page, const QString& title, const QString& lineBreak) {
-    const QString& text = page.text();
+    const PageText& text = page.text();
     if (const auto range = titleRange(text)) {
         page.replace(*range, title);
         return;
@@ -250,7 +284,7 @@ void rewriteColours(Rewriter& page, const PageProperties& properties) {
         const QString name = QString::fromLatin1(attribute.name);
         const ColourChoice& choice = properties.colour(attribute.colour);
         const QString value = QStringLiteral("\"#%1\"").arg(hexColour(choice.colour));
-        const QString& text = page.text();
+        const PageText& text = page.text();
         const BodyTag body = findBodyTag(text);
         if (!body.exists())
             return;
@@ -371,7 +405,8 @@ QString newPageText(const PageProperties& page, const QString& creationDate) {
     return text;
 }
 
-PageReading readPageProperties(const QString& page) {
+PageReading readPageProperties(const QString& pageText) {
+    const PageText page(pageText);
     PageReading reading;
     PageProperties& properties = reading.properties;
 
