@@ -226,7 +226,7 @@ void WizardDialogsTest::newPageFromTheDialog() {
     QStringList tabs;
     QString titleAtStart, emailAtStart, fontFace, sampleFamily;
     bool otherShown = false, otherHiddenElsewhere = true, browserFontUnticked = false,
-         redirectionTicked = false;
+         redirectionTicked = false, itemInItsFont = false;
     QColor previewBackground;
     whenModal("TForm6", [&](QWidget* d) {
         tabs = tabTexts(child<QTabWidget>(d, "tabs"));
@@ -251,6 +251,7 @@ void WizardDialogsTest::newPageFromTheDialog() {
         if (fonts->count() > 0) {
             fonts->item(0)->setSelected(true);
             fontFace = fonts->item(0)->text();
+            itemInItsFont = fonts->item(0)->font().family() == fontFace;
         }
         browserFontUnticked = !child<QCheckBox>(d, "browserFontBox")->isChecked();
         sampleFamily = child<QLabel>(d, "fontSample")->font().family();
@@ -270,6 +271,7 @@ void WizardDialogsTest::newPageFromTheDialog() {
     QVERIFY(otherHiddenElsewhere);
     QCOMPARE(previewBackground, QColor(0x33, 0x66, 0x99));
     QVERIFY2(!fontFace.isEmpty(), "no font installed");
+    QVERIFY(itemInItsFont);
     QVERIFY(browserFontUnticked);
     QCOMPARE(sampleFamily, fontFace);
     QVERIFY(redirectionTicked);
@@ -379,7 +381,7 @@ void WizardDialogsTest::backgroundPicture() {
     QVERIFY(!red.isEmpty());
     QString field, fieldAfterUntick;
     bool noBackgroundAfterBrowse = true, noBackgroundAfterUntick = false;
-    QColor withPicture, withoutPicture;
+    QColor withPicture, withoutPicture, withAbsentPicture;
     whenModal("TForm6", [&](QWidget* d) {
         auto* tabs = child<QTabWidget>(d, "tabs");
         auto* picture = child<QLineEdit>(d, "pictureEdit");
@@ -400,6 +402,14 @@ void WizardDialogsTest::backgroundPicture() {
         platform::answerNextBox(BoxAnswer::Ok);
         child<QToolButton>(d, "browsePictureButton")->click();
 
+        // A name that leads to no file shows no picture.
+        answerNextOpenDialog({red});
+        child<QToolButton>(d, "browsePictureButton")->click();
+        tabs->setCurrentWidget(child<QWidget>(d, "generalTab"));
+        type(picture, "absent.jpg");
+        tabs->setCurrentWidget(child<QWidget>(d, "coloursTab"));
+        withAbsentPicture = pixel(preview);
+
         answerNextOpenDialog({red});
         child<QToolButton>(d, "browsePictureButton")->click();
         child<QCheckBox>(d, "fixedBackgroundBox")->setChecked(true);
@@ -416,6 +426,7 @@ void WizardDialogsTest::backgroundPicture() {
     QCOMPARE(fieldAfterUntick, QString());
     QVERIFY(noBackgroundAfterUntick);
     QCOMPARE(withoutPicture, QColor(Qt::white));
+    QCOMPARE(withAbsentPicture, QColor(Qt::white));
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].kind, platform::BoxKind::Warning);
     QCOMPARE(boxes[0].text, QString("Image GIF invalide"));
