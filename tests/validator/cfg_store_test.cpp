@@ -143,17 +143,33 @@ TEST(CfgStore, NamesSortInTheUsersLocale) {
     QLocale::setDefault(QLocale::system());
 }
 
-TEST(CfgStore, ATableWrittenInAnotherOrderIsStillSearched) {
+TEST(CfgStore, ATableWrittenInAnotherLocalesOrderIsStillSearched) {
+    // Sorted as most locales sort; Czech puts "ch" after "h", so for a Czech user this order is
+    // not sorted and a plain binary search would miss "checked".
     cfgtest::File f;
     f.add(3, cfgtest::category(0, "(all)", 1));
-    f.add(0, cfgtest::v2(0, "zz")).add(0, cfgtest::v2(1, "b")).add(0, cfgtest::v2(2, "a"));
-    CfgStore store;
-    ASSERT_TRUE(store.loadBytes(f.bytes(), "other-order.cfg"));
-    EXPECT_EQ(store.findByName(kTagTable, "A"), 2);
-    EXPECT_EQ(store.findByName(kTagTable, "zz"), 0);
-    EXPECT_EQ(store.findByName(kTagTable, "c"), -1);
-    // The file's order is kept, so it saves as it was.
-    EXPECT_EQ(store.toBytes(CfgSaveOptions::keepingHeader(store.loadedHeaderWords())), f.bytes());
+    for (const char* name : {"checked", "cite", "class", "CLASS", "hidden"})
+        f.add(1, cfgtest::v2(std::int32_t(f.tables[1].size()), name));
+    QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    {
+        CfgStore store;
+        ASSERT_TRUE(store.loadBytes(f.bytes(), "other-order.cfg"));
+        EXPECT_EQ(store.findByName(kAttributeTable, "CHECKED"), 0);
+        EXPECT_EQ(store.findByName(kAttributeTable, "cite"), 1);
+        EXPECT_EQ(store.findByName(kAttributeTable, "Class"), 2);
+        EXPECT_EQ(store.findByName(kAttributeTable, "hidden"), 4);
+        EXPECT_EQ(store.findByName(kAttributeTable, "href"), -1);
+        // The file's order is kept, so it saves as it was.
+        EXPECT_EQ(store.toBytes(CfgSaveOptions::keepingHeader(store.loadedHeaderWords())), f.bytes());
+        // Entries added later are found as well.
+        const int chars = store.addEntry(kAttributeTable, named("charset"));
+        EXPECT_EQ(store.findByName(kAttributeTable, "charset"), chars);
+        EXPECT_EQ(store.findByName(kAttributeTable, "checked"), 0);
+        ASSERT_TRUE(store.deleteEntry(kAttributeTable, 0));
+        EXPECT_EQ(store.findByName(kAttributeTable, "checked"), -1);
+        EXPECT_EQ(store.findByName(kAttributeTable, "hidden"), 4);
+    }
+    QLocale::setDefault(QLocale::system());
 }
 
 TEST(CfgStore, FreedIdsAreReusedLowestFirst) {

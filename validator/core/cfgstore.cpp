@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QSaveFile>
 #include <QVarLengthArray>
+#include <algorithm>
 #include <new>
 
 #include "platform/textcodec.h"
@@ -119,6 +120,7 @@ void CfgStore::clear() {
     loaded_ = false;
     unchanged_ = true;
     sorted_.fill(true);
+    localeIndexValid_.fill(false);
 }
 
 void CfgStore::resetToBuiltins() {
@@ -176,6 +178,7 @@ bool CfgStore::loadBytes(const QByteArray& bytes, const QString& path, QString* 
 void CfgStore::installContents(CfgContents&& contents) {
     contents_ = std::move(contents);
     for (int t = 0; t < kTableCount; ++t) sorted_[std::size_t(t)] = isSortedForThisLocale(t);
+    localeIndexValid_.fill(false);
 }
 
 QByteArray CfgStore::toBytes(const CfgSaveOptions& options) const {
@@ -271,12 +274,8 @@ int CfgStore::findPositionByName(int table, const QByteArray& name) const {
     if (!isTable(table))
         return -1;
     const auto& entries = contents_.entries[table];
-    if (!sorted_[std::size_t(table)]) {
-        for (std::size_t p = 0; p < entries.size(); ++p)
-            if (order_.compare(entries[p]->name.bytes(), name) == 0)
-                return int(p);
-        return -1;
-    }
+    if (!sorted_[std::size_t(table)])
+        return findInLocaleIndex(table, name);
     int position = binarySearch(table, name);
     if (position < 0)
         return -1;
@@ -284,6 +283,29 @@ int CfgStore::findPositionByName(int table, const QByteArray& name) const {
            NameOrder::asciiEqualNoCase(entries[std::size_t(position - 1)]->name.bytes(), name))
         --position;
     return position;
+}
+
+// The first position, in the sequence, of an entry whose name this locale finds equal.
+int CfgStore::findInLocaleIndex(int table, const QByteArray& name) const {
+    const auto& entries = contents_.entries[table];
+    std::vector<int>& index = localeIndex_[std::size_t(table)];
+    auto nameAt = [&](int position) -> const QByteArray& {
+        return entries[std::size_t(position)]->name.bytes();
+    };
+    if (!localeIndexValid_[std::size_t(table)]) {
+        index.resize(entries.size());
+        for (std::size_t p = 0; p < entries.size(); ++p) index[p] = int(p);
+        std::stable_sort(index.begin(), index.end(),
+                         [&](int a, int b) { return order_.compare(nameAt(a), nameAt(b)) < 0; });
+        localeIndexValid_[std::size_t(table)] = true;
+    }
+    // Equal names keep their sequence order in the stable sort, so the first of them is the lowest.
+    const auto first = std::lower_bound(
+        index.begin(), index.end(), name,
+        [&](int position, const QByteArray& n) { return order_.compare(nameAt(position), n) < 0; });
+    if (first == index.end() || order_.compare(nameAt(*first), name) != 0)
+        return -1;
+    return *first;
 }
 
 int CfgStore::findByName(int table, const QByteArray& name) const {
@@ -311,6 +333,7 @@ int CfgStore::insertionPlace(int table, const QByteArray& name, std::int32_t id)
 }
 
 void CfgStore::placeEntry(int table, std::unique_ptr<TagStore> entry) {
+    localeIndexValid_[std::size_t(table)] = false;
     const std::int32_t id = entry->id;
     const int place = insertionPlace(table, entry->name.bytes(), id);
     auto& entries = contents_.entries[table];
@@ -323,6 +346,7 @@ void CfgStore::placeEntry(int table, std::unique_ptr<TagStore> entry) {
 }
 
 std::unique_ptr<TagStore> CfgStore::takeEntryAt(int table, int position) {
+    localeIndexValid_[std::size_t(table)] = false;
     auto& entries = contents_.entries[table];
     std::unique_ptr<TagStore> taken = std::move(entries[std::size_t(position)]);
     entries.erase(entries.begin() + position);

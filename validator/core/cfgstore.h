@@ -239,9 +239,15 @@ private:
     QString path_;
     bool loaded_ = false;
     bool unchanged_ = true;
+    int findInLocaleIndex(int table, const QByteArray& name) const;
+
     // Whether each table's sequence is in this locale's order. A file written under another
-    // locale's order is kept as it is; finding by name then falls back to a scan.
+    // locale's order (Czech puts "ch" after "h", for one) is kept as it is, so that it saves as it
+    // was; finding by name then searches an index of its positions in this locale's order, built
+    // when first needed after a change.
     std::array<bool, kTableCount> sorted_{true, true, true, true, true, true};
+    mutable std::array<std::vector<int>, kTableCount> localeIndex_;
+    mutable std::array<bool, kTableCount> localeIndexValid_{};
 };
 
 }  // namespace validator
