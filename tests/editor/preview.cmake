@@ -5,7 +5,7 @@ target_link_libraries(preview_logic_test PRIVATE tramelle_editor)
 
 # The window tests run the real validator beside them, with the shipped configuration seeded
 # into a temporary program folder.
-foreach(test check_window_test preview_window_test)
+foreach(test check_window_test check_configuration_test preview_window_test)
   tramelle_qtest(${test} ${CMAKE_CURRENT_LIST_DIR}/${test}.cpp ${CMAKE_CURRENT_LIST_DIR}/preview_fixture.h)
   target_link_libraries(${test} PRIVATE tramelle_editor)
   add_dependencies(${test} tramellehtml tramelle_resources)
