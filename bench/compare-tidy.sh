@@ -37,8 +37,8 @@ chmod 700 "$WORK/run"
 mapfile -t PAGES < <(sed "s|^|$WORK/pages/|" "$CORPUS/files.txt")
 COUNT=${#PAGES[@]}
 BYTES=$(cat "${PAGES[@]}" | wc -c)
-LARGEST=$(ls -S "${PAGES[@]}" | head -1)
-LARGEST_BYTES=$(stat -c %s "$LARGEST")
+LARGEST_BYTES=$(stat -c %s "${PAGES[@]}" | awk '$1 > m { m = $1 } END { print m }')
+for p in "${PAGES[@]}"; do [ "$(stat -c %s "$p")" = "$LARGEST_BYTES" ] && { LARGEST=$p; break; }; done
 
 now() { date +%s.%N; }
 per_page() {  # program... ; runs it on every page, prints seconds
@@ -56,7 +56,7 @@ repeat_largest() {  # program... ; seconds per run on the largest page
   end=$(now)
   echo "($end - $start) / $REPEAT" | bc -l
 }
-peak_kb() { /usr/bin/time -v "$@" "$LARGEST" 2>&1 >/dev/null | sed -n 's/.*Maximum resident set size (kbytes): //p'; }
+peak_kb() { { /usr/bin/time -v "$@" "$LARGEST" 2>&1 >/dev/null || true; } | sed -n 's/.*Maximum resident set size (kbytes): //p'; }
 
 TIDY=(tidy -e -q --show-errors 1000000)
 CHECK=("$VALIDATOR" -h)

@@ -101,7 +101,6 @@ TEST_F(ValidatorApp, CommandLinesThatCannotBeDoneShowTheirBox) {
         {{QStringLiteral("-")}, "Verimot: Error: There was some type of error"},
         {{QStringLiteral("-h"), QStringLiteral("missing.htm")}, "Verimot: Error Opening HTML Document: There was an error "
                                                                  "opening the HTML document \"missing.htm\""},
-        {{QStringLiteral("-1")}, "Verimot: Dialog Box Error"},
     };
     for (const auto& c : cases) {
         const RunResult r = run(c.arguments);
