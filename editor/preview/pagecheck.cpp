@@ -133,8 +133,9 @@ ResultsPanel::ResultsPanel() {
     splitter->setObjectName(QStringLiteral("resultsSplitter"));
     splitter->addWidget(list_);
     splitter->addWidget(messagePanel);
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 2);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({150, 150});  // room for a message of several lines
 
     summary_ = new QLabel;
     summary_->setObjectName(QStringLiteral("summaryLine"));
@@ -190,7 +191,7 @@ PageCheck::PageCheck(shell::MainWindow& window, QDockWidget& resultsWindow)
       validatorPath_(platform::executableFolder() + QStringLiteral("tramellehtml")) {
     resultsWindow_.setWidget(panel_);
     resultsWindow_.setFloating(true);
-    resultsWindow_.resize(420, 320);
+    resultsWindow_.resize(440, 400);
     resultsWindow_.installEventFilter(this);
     attachSelection(true);
 }

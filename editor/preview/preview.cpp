@@ -4,6 +4,7 @@
 #include <QDockWidget>
 #include <QTabBar>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "pagecheck.h"
@@ -33,9 +34,11 @@ void scheduleScreenshotView(shell::MainWindow& window, PreviewFeatures& features
         if (view == QLatin1String("apercu"))
             window.findChild<QTabBar*>(QStringLiteral("viewTabs"))
                 ->setCurrentIndex(int(shell::View::Preview));
-        else if (view == QLatin1String("verification"))
+        else if (view == QLatin1String("verification")) {
             features.pageCheck()->run();
-        else if (view == QLatin1String("chemin"))
+            QTreeWidget* findings = features.pageCheck()->panel()->list();
+            findings->setCurrentItem(findings->topLevelItem(0));
+        } else if (view == QLatin1String("chemin"))
             features.browsers().askBrowserPath();
     });
 }

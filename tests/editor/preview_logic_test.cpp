@@ -161,19 +161,21 @@ TEST(Results, ResultsFileBesideThePage) {
 }
 
 TEST(DisplayLinesTest, WrappedLinesBecomeLinesOfTheirOwn) {
-    // "abc def" wraps after "abc ", "xy" does not; the text ends with a line break.
+    // "abc def" wraps after "abc ", "xy" does not; the final line break ends "xy".
     const DisplayLines lines("abc def\nxy\n", {4});
-    EXPECT_EQ(lines.checkedText(), QString("abc \r\ndef\r\nxy\r\n\r\n"));
-    EXPECT_EQ(lines.count(), 4);
-    const int editorLines[] = {1, 1, 2, 3};
-    const int starts[] = {0, 4, 8, 11};
-    for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(lines.checkedText(), QString("abc \r\ndef\r\nxy\r\n"));
+    EXPECT_EQ(lines.count(), 3);
+    const int editorLines[] = {1, 1, 2};
+    const int starts[] = {0, 4, 8};
+    for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(lines.editorLine(i + 1), editorLines[i]) << i;
         EXPECT_EQ(lines.startOffset(i + 1), starts[i]) << i;
     }
     EXPECT_EQ(lines.editorLine(0), -1);
-    EXPECT_EQ(lines.editorLine(5), -1);
-    EXPECT_EQ(lines.startOffset(5), -1);
+    EXPECT_EQ(lines.editorLine(4), -1);
+    EXPECT_EQ(lines.startOffset(4), -1);
+    // An empty line before the final break stays a line.
+    EXPECT_EQ(DisplayLines("a\n\n", {}).checkedText(), QString("a\r\n\r\n"));
 }
 
 TEST(DisplayLinesTest, WithoutWrapsEveryEditorLineIsOneLine) {
