@@ -236,9 +236,11 @@ void CheckTest::commandLineCarriesThePathWhole() {
 }
 
 void CheckTest::wrappedLinesAreCheckedAsShown() {
+    // A long paragraph of accented words (several bytes to a letter in the editor) with a picture
+    // near its end, and a picture on the line after it.
     QByteArray paragraph = "<p>";
-    for (int i = 0; i < 60; ++i) paragraph += "mot" + QByteArray::number(i) + " ";
-    paragraph += "</p>\r\n";
+    for (int i = 0; i < 50; ++i) paragraph += "\xE9t\xE9" + QByteArray::number(i) + " ";
+    paragraph += "<img src=\"b.gif\"> fin</p>\r\n";
     QVERIFY(openPage("site/long.htm",
                      "<html>\r\n<body>\r\n" + paragraph + "<img src=\"a.gif\">\r\n</body>\r\n</html>\r\n"));
     QCOMPARE(editor()->wrapMode(), QsciScintilla::WrapWord);
@@ -247,18 +249,41 @@ void CheckTest::wrappedLinesAreCheckedAsShown() {
     for (int line = 0; line < 3; ++line)
         shownBefore += int(editor()->SendScintilla(QsciScintilla::SCI_WRAPCOUNT, line));
     QVERIFY2(shownBefore > 3, "the long paragraph wraps");
+    // The line on screen where the picture inside the paragraph begins.
+    const auto heightAt = [this](long position) {
+        return int(editor()->SendScintilla(QsciScintilla::SCI_POINTYFROMPOSITION, 0UL, position));
+    };
+    const long paragraphStart = editor()->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, 2);
+    const long picture =
+        editor()->positionFromOffset(int(editor()->wholeText().indexOf("<img src=\"b.gif\">")));
+    const int lineHeight = int(editor()->SendScintilla(QsciScintilla::SCI_TEXTHEIGHT, 2));
+    const int pictureLine = 3 + (heightAt(picture) - heightAt(paragraphStart)) / lineHeight;
+    QVERIFY(pictureLine > 3);
 
     check();
-    const QString caption = QString("Avertissement à la ligne %1.").arg(shownBefore + 1);
-    QCOMPARE(captions(), QStringList{caption});
+    const QString inParagraph = QString("Avertissement à la ligne %1.").arg(pictureLine);
+    const QString after = QString("Avertissement à la ligne %1.").arg(shownBefore + 1);
+    QVERIFY2(captions().contains(inParagraph) && captions().contains(after),
+             qPrintable(captions().join('|')));
     // The page checked has the lines as the editor shows them.
     const QList<QByteArray> checked =
         PreviewSandbox::readBytes(sandbox->path("site/tramelle-temp.htm")).split('\n');
     QVERIFY(checked.value(shownBefore).startsWith("<img src=\"a.gif\">"));
+    QVERIFY(checked.value(pictureLine - 1).contains("<img"));
 
-    click(entry(caption));
+    click(entry(after));
     QVERIFY(editor()->lineHasMark(4, LineMark::Warning));
     QCOMPARE(editor()->caretColumnLine(), qMakePair(1, 4));
+
+    // A line the editor wrapped: its editor line is marked, the caret goes to where it begins on
+    // screen.
+    click(entry(inParagraph));
+    QVERIFY(!editor()->lineHasMark(4, LineMark::Warning));
+    QVERIFY(editor()->lineHasMark(3, LineMark::Warning));
+    const long caret = editor()->SendScintilla(QsciScintilla::SCI_GETCURRENTPOS);
+    QCOMPARE(heightAt(caret), heightAt(picture));
+    QCOMPARE(editor()->SendScintilla(QsciScintilla::SCI_POINTXFROMPOSITION, 0UL, caret),
+             editor()->SendScintilla(QsciScintilla::SCI_POINTXFROMPOSITION, 0UL, paragraphStart));
 }
 
 void CheckTest::quoteRunningToLineEndIsNoSuccess() {
