@@ -110,6 +110,7 @@ public:
     // The recent-files submenu as the user would see it now.
     QMenu* reopenMenu() const { return reopenMenu_; }
     void rebuildReopenMenu();
+    // The channel named after the window class, on which the validator announces finished checks.
     ChannelListener* channel() const { return channel_; }
 
 protected:

@@ -18,6 +18,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "platform/localchannel.h"
 #include "platform/messagebox.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
@@ -279,14 +280,13 @@ void WindowTest::startsWithoutPage() {
     QVERIFY(entry.contains("Exec=\"" + QFileInfo(QApplication::applicationFilePath()).absoluteFilePath() +
                            "\" %f\n"));
 
-    // The window listens on its channel and drops what arrives.
+    // The window listens on its channel: the validator's notice finds it, and nothing follows.
     QVERIFY(w->channel()->listening());
-    QLocalSocket socket;
-    socket.connectToServer(channelPath("TForm1"));
-    QVERIFY(socket.waitForConnected(2000));
-    socket.write("80\n/tmp/page.val\n");
-    socket.flush();
+    QCOMPARE(platform::sendToWindow("TForm1", platform::kPageCheckedMessage, "/tmp/tramelle-temp.val"),
+             platform::SendResult::Sent);
     QTRY_COMPARE(w->channel()->messagesDropped(), 1);
+    QCOMPARE(w->documentCount(), 0);
+    QVERIFY(boxes.isEmpty());
 }
 
 void WindowTest::acceleratorsAndTexts() {
