@@ -150,10 +150,13 @@ void MainWindow::loadInto(EditingFile* file) {
 }
 
 void MainWindow::openFile(const QString& path) {
-    openFile(path, siteRelativePath(path, settings_.siteFolder()));
+    const QString full = QFileInfo(path).absoluteFilePath();
+    openFile(full, siteRelativePath(full, settings_.siteFolder()));
 }
 
-void MainWindow::openFile(const QString& path, const QString& tabName) {
+void MainWindow::openFile(const QString& given, const QString& tabName) {
+    // One file, one path: "a/../b.htm" and "b.htm" find the same tab.
+    const QString path = QFileInfo(given).absoluteFilePath();
     if (!QFileInfo(path).isFile())
         return;
     const WaitCursor wait;

@@ -459,6 +459,9 @@ void WindowTest::openingAnOpenFileSelectsItsTab() {
     QCOMPARE(w->documentTabs()->currentIndex(), 0);
     QCOMPARE(w->editor()->wholeText(), QString("a"));
     QCOMPARE(setting("reouvrir", "3"), recentBefore);
+    w->openFile(path("y/../y/index.htm"));  // the same file by another way
+    QCOMPARE(w->documentCount(), 2);
+    QCOMPARE(w->activeIndex(), 1);
     // A path in another letter case is another file, here one that does not exist.
     w->openFile(path("X/INDEX.htm"));
     QCOMPARE(w->documentCount(), 2);
