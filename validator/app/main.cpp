@@ -2,6 +2,8 @@
 // options dialog and the configuration editor. It starts without any application object and
 // without the widget libraries, as the editor starts it once for every page it checks.
 #include <QDir>
+#include <cstdio>
+#include <cstdlib>
 #include <QString>
 
 #include "platform/localchannel.h"
@@ -100,5 +102,8 @@ int main(int argc, char** argv) {
         usageBox();
     else if (!dispatch(line, app))
         operationFailedBox();
-    return 0;
+    // Every file is closed and in place: ending here spares freeing the configuration entry by
+    // entry, which a process started once per page would otherwise pay for at every check.
+    std::fflush(nullptr);
+    std::_Exit(0);
 }

@@ -1,5 +1,6 @@
 #include "checklookup.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace validator {
@@ -57,6 +58,7 @@ CheckLookup::CheckLookup(const CfgStore& store) : store_(store) {
         }
     }
     tagAttributes_.resize(byId_[kTagTable].size());
+    tagRanges_.resize(byId_[kTagTable].size());
     indexTable(kTagTable, tagNames_, &tagsByName_, &tagNameOfId_);
     indexTable(kAttributeTable, attributeNames_, nullptr, &attributeNameOfId_);
     indexTable(kEntityTable, entityNames_, &entitiesByName_, nullptr);
@@ -116,6 +118,41 @@ const TagAttributes& CheckLookup::attributesOf(int tagId) const {
                                                       a->peekOption(1) == 1});
             if (a->builtinCode == 1) cached->ignoreAll = true;
         }
+        for (std::size_t k = 0; k < cached->attributes.size(); ++k) {
+            const TagAttribute& a = cached->attributes[k];
+            if (a.activity == Activity::Undefined || (a.activity == Activity::Active && (a.required || a.warnIfMissing)))
+                cached->alwaysVisited.push_back(int(k));
+            cached->byName.emplace_back(a.nameId, int(k));
+        }
+        std::sort(cached->byName.begin(), cached->byName.end());
+    }
+    return *cached;
+}
+
+const TagRange& CheckLookup::rangeOf(int tagId) const {
+    static const TagRange kNone{{}, {}, 1 << 30, 1 << 30, 1 << 30, 1 << 30, {}, {}};
+    const TagStore* tag = entry(kTagTable, tagId);
+    if (!tag) return kNone;
+    std::unique_ptr<TagRange>& cached = tagRanges_[std::size_t(tagId)];
+    if (!cached) {
+        cached = std::make_unique<TagRange>(kNone);
+        auto gather = [this](const IntStore& list, std::vector<int>* names, int* everywhere, int* firstTag,
+                             std::vector<int>* places) {
+            const std::vector<std::int32_t>& ids = list.values();
+            places->assign(std::size_t(tagNames_.size()), 1 << 30);
+            for (std::size_t j = 0; j < ids.size(); ++j) {
+                const TagStore* e = entry(kTagTable, ids[j]);
+                const int nameId = e ? tagNameId(ids[j]) : -1;
+                names->push_back(nameId);
+                if (!e) continue;
+                if (e->builtinCode == 1 && *everywhere > int(j)) *everywhere = int(j);
+                if (e->builtinCode == 2 && *firstTag > int(j)) *firstTag = int(j);
+                if (nameId >= 0 && (*places)[std::size_t(nameId)] > int(j)) (*places)[std::size_t(nameId)] = int(j);
+            }
+        };
+        gather(tag->lists[0], &cached->validNames, &cached->validEverywhere, &cached->validFirstTag, &cached->validPlace);
+        gather(tag->lists[1], &cached->invalidNames, &cached->invalidEverywhere, &cached->invalidFirstTag,
+               &cached->invalidPlace);
     }
     return *cached;
 }

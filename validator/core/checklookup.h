@@ -51,6 +51,24 @@ struct TagAttribute {
 struct TagAttributes {
     std::vector<TagAttribute> attributes;  // list 2 of the tag, in order (ids not in use left out)
     bool ignoreAll = false;                // one of them is "(ignore all)"
+    // Positions in attributes that must be visited whatever the tag holds: those of an undefined
+    // category (a warning), and those required or warned about when missing.
+    std::vector<int> alwaysVisited;
+    // (name id, position) of every attribute, sorted: the positions of a name are found by search.
+    std::vector<std::pair<int, int>> byName;
+};
+
+// The range lists of a tag entry, for deciding whether it stands in its range.
+struct TagRange {
+    std::vector<int> validNames, invalidNames;  // name ids of lists 0 and 1, in order (-1: id not in use)
+    // The first place where each list holds "(everywhere)" and "(first tag)"; a large number
+    // when it holds none.
+    int validEverywhere, validFirstTag, invalidEverywhere, invalidFirstTag;
+    // By name id: the first place of the name in each list; a large number when absent.
+    std::vector<int> validPlace, invalidPlace;
+    int place(const std::vector<int>& places, int nameId) const {
+        return nameId >= 0 && std::size_t(nameId) < places.size() ? places[std::size_t(nameId)] : 1 << 30;
+    }
 };
 
 class CheckLookup {
@@ -78,6 +96,8 @@ public:
 
     // The attributes of a tag entry (list 2), gathered on first use.
     const TagAttributes& attributesOf(int tagId) const;
+    // The range lists of a tag entry, gathered on first use.
+    const TagRange& rangeOf(int tagId) const;
     int attributeNameCount() const { return attributeNames_.size(); }
 
     // Entities of a name, in sorted order.
@@ -93,6 +113,7 @@ private:
     std::vector<const TagStore*> byId_[kTableCount];
     std::vector<int> positions_[kTableCount];
     mutable std::vector<std::unique_ptr<TagAttributes>> tagAttributes_;
+    mutable std::vector<std::unique_ptr<TagRange>> tagRanges_;
     std::vector<Activity> categoryActivity_;
     NameIds tagNames_, attributeNames_, entityNames_;
     std::vector<std::vector<int>> tagsByName_, entitiesByName_;

@@ -33,8 +33,7 @@ private:
     TagMode lookUpTag(const WordRecord& tagName);
     bool isActive(int table, const TagStore& entry, std::string_view warnName);
     void giveUsedMessages(const std::vector<int>& candidates);
-    bool inRange(const TagStore& candidate, bool firstTag, bool* inInvalidRange);
-    bool isBuiltinRangeMatch(int tagId, bool firstTag) const;
+    bool inRange(int tagId, bool firstTag, bool* inInvalidRange);
     std::string rangeText(const std::vector<int>& valid, const std::vector<int>& invalid, bool inInvalidRange);
     void takeProperties(const std::vector<int>& candidates, std::string_view nameAsWritten);
     void checkAttributes();

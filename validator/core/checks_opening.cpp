@@ -11,7 +11,6 @@ namespace validator {
 
 namespace {
 
-constexpr int kEverywhereCode = 1;
 constexpr int kFirstTagCode = 2;
 constexpr int kCaseSensitive = 5;
 constexpr int kIgnoreValueType = 9, kCfHexType = 16, kColdFusionType = 17;
@@ -100,7 +99,7 @@ CheckRun::TagMode CheckRun::lookUpTag(const WordRecord& record) {
         std::vector<int> kept, dropped;
         bool inInvalidRange = false;
         for (int id : candidates_)
-            (inRange(*lookup_.entry(kTagTable, id), firstTag, &inInvalidRange) ? kept : dropped).push_back(id);
+            (inRange(id, firstTag, &inInvalidRange) ? kept : dropped).push_back(id);
         if (!kept.empty()) {
             candidates_ = std::move(kept);
             break;
@@ -143,38 +142,44 @@ void CheckRun::giveUsedMessages(const std::vector<int>& candidates) {
     }
 }
 
-bool CheckRun::isBuiltinRangeMatch(int tagId, bool firstTag) const {
-    const TagStore* e = lookup_.entry(kTagTable, tagId);
-    if (!e) return false;
-    return e->builtinCode == kEverywhereCode ||
-           (e->builtinCode == kFirstTagCode && (firstTag || options_.FirstTagAnywhere));
-}
-
-bool CheckRun::inRange(const TagStore& candidate, bool firstTag, bool* inInvalidRange) {
-    const std::vector<std::int32_t>& valid = candidate.lists[0].values();
-    const std::vector<std::int32_t>& invalid = candidate.lists[1].values();
-    const std::size_t longest = std::max(valid.size(), invalid.size());
-    for (std::size_t j = 0; j < longest; ++j) {
-        if (j < valid.size() && (options_.TagRangeAlwaysValid || isBuiltinRangeMatch(valid[j], firstTag)))
-            return true;
-        if (j < invalid.size() && isBuiltinRangeMatch(invalid[j], firstTag)) {
-            *inInvalidRange = true;
-            return false;
-        }
+bool CheckRun::inRange(int tagId, bool firstTag, bool* inInvalidRange) {
+    constexpr int kNever = 1 << 30;
+    const TagRange& range = lookup_.rangeOf(tagId);
+    // The lists are read side by side: at each place the valid range is asked first. A built-in
+    // entry decides at its place; with TagRangeAlwaysValid any valid range decides at once.
+    const bool firstTagCounts = firstTag || options_.FirstTagAnywhere;
+    int validAt = std::min(range.validEverywhere, firstTagCounts ? range.validFirstTag : kNever);
+    if (options_.TagRangeAlwaysValid && !range.validNames.empty()) validAt = 0;
+    const int invalidAt = std::min(range.invalidEverywhere, firstTagCounts ? range.invalidFirstTag : kNever);
+    if (validAt != kNever || invalidAt != kNever) {
+        if (validAt <= invalidAt) return true;
+        *inInvalidRange = true;
+        return false;
     }
-    // The most recently opened tag named in either list decides.
+    // Otherwise the most recently opened tag named in either list decides. It is nearly always
+    // one of the last few opened; past those, each listed name is looked up instead, so that a
+    // deep stack of tags never closed is not walked for every tag.
+    auto named = [&range](int nameId) {
+        return range.place(range.validPlace, nameId) != kNever || range.place(range.invalidPlace, nameId) != kNever;
+    };
+    constexpr int kNearestLooked = 16;
     int deciding = -1;
-    for (const auto* list : {&valid, &invalid})
-        for (int id : *list) deciding = std::max(deciding, openTags_.mostRecent(lookup_.tagNameId(id)));
-    if (deciding < 0) return false;
-    const int openName = openTags_.at(deciding).nameId;
-    for (std::size_t j = 0; j < longest; ++j) {
-        if (j < valid.size() && lookup_.tagNameId(valid[j]) == openName) return true;
-        if (j < invalid.size() && lookup_.tagNameId(invalid[j]) == openName) {
-            *inInvalidRange = true;
-            return false;
+    int position = openTags_.size() - 1;
+    for (int looked = 0; position >= 0 && looked < kNearestLooked; --position, ++looked) {
+        const OpenTags::Tag& tag = openTags_.at(position);
+        if (tag.open && named(tag.nameId)) {
+            deciding = position;
+            break;
         }
     }
+    if (deciding < 0 && position >= 0) {
+        for (const std::vector<int>* names : {&range.validNames, &range.invalidNames})
+            for (int nameId : *names) deciding = std::max(deciding, openTags_.mostRecent(nameId));
+    }
+    if (deciding < 0) return false;
+    const int nameId = openTags_.at(deciding).nameId;
+    if (range.place(range.validPlace, nameId) <= range.place(range.invalidPlace, nameId)) return true;
+    *inInvalidRange = true;
     return false;
 }
 
@@ -261,8 +266,22 @@ void CheckRun::matchAttributes(std::vector<int>* used, std::vector<int>* failed)
         recordNameIds_.push_back(nameId);
         if (nameId >= 0) recordNames_[std::size_t(nameId)] = 1;
     };
+    std::vector<int> visited;
     for (int candidate : candidates_) {
-        for (const TagAttribute& a : lookup_.attributesOf(candidate).attributes) {
+        // The attributes of the list that concern this tag, in list order: those its records
+        // name, and those that speak whatever the tag holds.
+        const TagAttributes& list = lookup_.attributesOf(candidate);
+        visited = list.alwaysVisited;
+        for (int k = 1; k < words_.count(); ++k) {
+            const int nameId = recordNameIds_[std::size_t(k)];
+            if (nameId < 0) continue;
+            auto it = std::lower_bound(list.byName.begin(), list.byName.end(), std::make_pair(nameId, -1));
+            for (; it != list.byName.end() && it->first == nameId; ++it) visited.push_back(it->second);
+        }
+        std::sort(visited.begin(), visited.end());
+        visited.erase(std::unique(visited.begin(), visited.end()), visited.end());
+        for (int place : visited) {
+            const TagAttribute& a = list.attributes[std::size_t(place)];
             if (a.activity == Activity::Undefined) {
                 const std::string_view name = bytesOf(a.entry->name);
                 reporter_.warning(101, {name}, name);
@@ -338,6 +357,7 @@ void CheckRun::checkValue(WordRecord& r, const TagStore& attribute) {
 }
 
 void CheckRun::giveAttributeMessages(const std::vector<int>& ids, int which, int option) {
+    if (ids.empty()) return;
     std::unordered_set<std::string> given;
     for (int id : ids) {
         const TagStore* a = lookup_.entry(kAttributeTable, id);

@@ -40,6 +40,8 @@ public:
     int nameIdOf(std::string_view name) const { return names_.find(foldCase(name)); }
 
     const Tag& at(int position) const { return tags_[std::size_t(position)]; }
+    // Positions run from 0 to size() - 1, most recent last; closed tags may remain below open ones.
+    int size() const { return int(tags_.size()); }
     std::string_view spelling(const Tag& tag) const { return spellings_[std::size_t(tag.spelling)]; }
 
     // Positions of the open tags with a required closing tag above position, most recent first.

@@ -1,6 +1,7 @@
 #include "pagetext.h"
 
 #include <QFile>
+#include <cstring>
 #include <new>
 
 namespace validator {
@@ -9,35 +10,33 @@ namespace {
 
 // Finds the end of a line's text and of the line itself from start.
 void measureLine(const char* data, std::size_t size, std::size_t start, PageLine* line) {
-    std::size_t i = start;
-    std::size_t nul = std::string_view::npos;
-    while (i < size) {
-        const char c = data[i];
-        if (c == '\r' || c == '\n') break;
-        if (c == '\0' && nul == std::string_view::npos) nul = i;
-        ++i;
-    }
+    const char* from = data + start;
+    std::size_t length = size - start;
+    // The break is the first CR or LF; memchr finds each far faster than a loop over the bytes.
+    if (const void* lf = std::memchr(from, '\n', length)) length = std::size_t(static_cast<const char*>(lf) - from);
+    if (const void* cr = std::memchr(from, '\r', length)) length = std::size_t(static_cast<const char*>(cr) - from);
+    const std::size_t breakAt = start + length;
+    const void* nul = std::memchr(from, '\0', length);
     line->begin = start;
-    line->textEnd = nul == std::string_view::npos ? i : nul;
-    if (i >= size)
+    line->textEnd = nul ? std::size_t(static_cast<const char*>(nul) - data) : breakAt;
+    if (breakAt >= size)
         line->next = size;
-    else if (data[i] == '\r' && i + 1 < size && data[i + 1] == '\n')
-        line->next = i + 2;
+    else if (data[breakAt] == '\r' && breakAt + 1 < size && data[breakAt + 1] == '\n')
+        line->next = breakAt + 2;
     else
-        line->next = i + 1;
+        line->next = breakAt + 1;
 }
 
 int countLines(const char* data, std::size_t size) {
     if (size == 0) return 0;
+    // Every LF ends a line, and so does every CR not followed by LF.
     int lines = 0;
-    for (std::size_t i = 0; i < size; ++i) {
-        if (data[i] == '\n') {
-            ++lines;
-        } else if (data[i] == '\r') {
-            ++lines;
-            if (i + 1 < size && data[i + 1] == '\n') ++i;
-        }
-    }
+    for (const char* p = data; (p = static_cast<const char*>(std::memchr(p, '\n', std::size_t(data + size - p))));
+         ++p)
+        ++lines;
+    for (const char* p = data; (p = static_cast<const char*>(std::memchr(p, '\r', std::size_t(data + size - p))));
+         ++p)
+        if (p + 1 == data + size || p[1] != '\n') ++lines;
     // A last line without a break still counts.
     const char last = data[size - 1];
     if (last != '\n' && last != '\r') ++lines;

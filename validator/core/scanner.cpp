@@ -10,6 +10,17 @@ namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
+// The bytes each phase has to look at; every other byte is passed over in bulk.
+struct ByteSet {
+    constexpr explicit ByteSet(const char* bytes) {
+        for (; *bytes; ++bytes) in[static_cast<unsigned char>(*bytes)] = true;
+    }
+    bool contains(char c) const { return in[static_cast<unsigned char>(c)]; }
+    bool in[256] = {};
+};
+constexpr ByteSet kTextBytes("<\">&");
+constexpr ByteSet kTagBytes("'\"[#%-<>?");
+
 }  // namespace
 
 Scanner::Scanner(const PageText& page, const Options& options, Reporter& reporter, LinePosition& lines,
@@ -44,6 +55,7 @@ bool Scanner::nextTag(std::string& tagText) {
 bool Scanner::scanText() {
     for (;;) {
         if (reporter_.stopped()) return false;
+        while (pos_ < line_.textEnd && !kTextBytes.contains(data_[pos_])) ++pos_;
         if (pos_ >= line_.textEnd) {
             if (!nextLine()) return false;
             continue;
@@ -126,15 +138,22 @@ bool Scanner::scanTag(std::string& tagText) {
             tagText += ' ';
             continue;
         }
-        const char c = data_[pos_];
-
         // Quoted stretches: quotes outside comments and blocks, and "&[" macros up to "]".
         if (quoted_) {
-            if (c == closer_) quoted_ = false;
-            tagText += c;
-            ++pos_;
+            const char* from = data_ + pos_;
+            const void* closer = std::memchr(from, closer_, line_.textEnd - pos_);
+            const std::size_t length = closer ? std::size_t(static_cast<const char*>(closer) - from) + 1 : line_.textEnd - pos_;
+            tagText.append(from, length);
+            pos_ += length;
+            if (closer) quoted_ = false;
             continue;
         }
+        const std::size_t runStart = pos_;
+        while (pos_ < line_.textEnd && !kTagBytes.contains(data_[pos_])) ++pos_;
+        tagText.append(data_ + runStart, pos_ - runStart);
+        if (pos_ >= line_.textEnd) continue;
+        const char c = data_[pos_];
+
         if ((c == '\'' || c == '"') && !strictComment_ && !serverBlock_ && !processingBlock_ && !ignoring) {
             quoted_ = true;
             closer_ = c;
@@ -232,6 +251,7 @@ bool Scanner::scanTag(std::string& tagText) {
 
 FoldResult foldNestedBlocks(std::string& text, bool serverBlocks, bool collapseServerToASP) {
     FoldResult result;
+    if (text.find_first_of("<&") == std::string::npos) return result;  // most tags hold no block
     // One kind of block at a time, left to right. Reading and writing positions share the buffer:
     // the write position never passes the read position because no placeholder is longer than
     // the block it replaces.
