@@ -11,7 +11,8 @@
 using namespace platform;
 
 static void require(bool condition) {
-    if (!condition) __builtin_trap();
+    if (!condition)
+        __builtin_trap();
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -24,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const QString& section : sections) {
         for (const QString& key : doc.keys(section)) {
             const auto value = doc.value(section, key);
-            if (value) leadingInteger(*value);
+            if (value)
+                leadingInteger(*value);
             doc.rawValue(section, key);
         }
     }
@@ -33,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(doc.value(section, QStringLiteral("repertoire")) == QStringLiteral("C:\\Site"));
     doc.setValue(QStringLiteral("nouvelle"), QStringLiteral("clé"), QStringLiteral("valeur"));
     require(doc.value(QStringLiteral("nouvelle"), QStringLiteral("clé")) == QStringLiteral("valeur"));
-    if (!sections.isEmpty()) doc.removeSection(sections.last());
+    if (!sections.isEmpty())
+        doc.removeSection(sections.last());
     const QString changed = doc.toText();
     require(IniDocument::fromText(changed).toText() == changed);
     return 0;
