@@ -67,7 +67,7 @@ t_check=$(per_page "${CHECK[@]}")
 complete=0
 for p in "${PAGES[@]}"; do
   v="${p%.*}.val"; case "$p" in */*.*) ;; *) v="$p.val";; esac
-  [ -f "$v" ] && [ "$(tail -c 15 "$v")" = $'ENDOFFILE=YES\r\n' ] && complete=$((complete + 1))
+  [ -f "$v" ] && [ "$(tail -c 15 "$v" | od -An -c | tr -d ' \n')" = 'ENDOFFILE=YES\r\n' ] && complete=$((complete + 1))
 done
 l_tidy=$(repeat_largest "${TIDY[@]}")
 l_check=$(repeat_largest "${CHECK[@]}")
