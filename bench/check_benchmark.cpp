@@ -15,16 +15,19 @@ QByteArray generatedPage(qsizetype targetBytes) {
     const QByteArray block =
         "<h2 align=\"center\">Chapitre</h2>\r\n"
         "<p>Caf&eacute; &amp; cr&egrave;me, <b>gras</b> et <i>italique</i> &#233; &nbsp;</p>\r\n"
-        "<table border=\"1\" width=\"100%\" cellpadding=\"2\"><tr><td valign=\"top\">A</td><td>B</td></tr></table>\r\n"
-        "<ul><li><a href=\"page.htm#ancre\">lien</a><li><a href=\"autre.htm\" target=\"_blank\">autre</a></ul>\r\n"
+        "<table border=\"1\" width=\"100%\" cellpadding=\"2\"><tr><td "
+        "valign=\"top\">A</td><td>B</td></tr></table>\r\n"
+        "<ul><li><a href=\"page.htm#ancre\">lien</a><li><a href=\"autre.htm\" "
+        "target=\"_blank\">autre</a></ul>\r\n"
         "<img src=\"images/photo.gif\" width=\"120\" height=\"80\" alt=\"photo\">\r\n"
         "<!-- un commentaire -->\r\n"
         "<p align=middle>mauvaise valeur <font color=\"red\" size=\"+1\">rouge</font></p>\r\n"
         "<script type=\"text/javascript\">if (a < b && c > d) { x = \"<p>\"; }</script>\r\n"
         "<p>Texte avec un \"guillemet\" et AT&T sans point-virgule > fin\r\n"
         "<blockquote><p>citation<br>sur deux lignes</p></blockquote>\r\n";
-    QByteArray page = "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\r\n<html>\r\n<head>\r\n"
-                      "<title>Banc d'essai</title>\r\n</head>\r\n<body bgcolor=\"#FFFFFF\">\r\n";
+    QByteArray page =
+        "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\r\n<html>\r\n<head>\r\n"
+        "<title>Banc d'essai</title>\r\n</head>\r\n<body bgcolor=\"#FFFFFF\">\r\n";
     while (page.size() < targetBytes) page += block;
     page += "</body>\r\n</html>\r\n";
     return page;

@@ -15,7 +15,8 @@ namespace {
 validator::CfgStore& store() {
     static validator::CfgStore* s = [] {
         auto* loaded = new validator::CfgStore;
-        if (loaded->loadFile(QStringLiteral(SHIPPED_CONFIGURATION)) != validator::CfgLoadStatus::Loaded) __builtin_trap();
+        if (loaded->loadFile(QStringLiteral(SHIPPED_CONFIGURATION)) != validator::CfgLoadStatus::Loaded)
+            __builtin_trap();
         return loaded;
     }();
     return *s;
@@ -38,11 +39,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     options.AllowMultiLineQuotes = switches & 16;
     options.CheckNesting = !(switches & 32);
     options.RequireOptionalClosingTags = switches & 64;
-    if (switches & 128) options.MaximumErrors = options.MaximumWarnings = 9999;
+    if (switches & 128)
+        options.MaximumErrors = options.MaximumWarnings = 9999;
 
-    const QByteArray page(reinterpret_cast<const char*>(data) + (size > 0 ? 1 : 0), qsizetype(size > 0 ? size - 1 : 0));
+    const QByteArray page(reinterpret_cast<const char*>(data) + (size > 0 ? 1 : 0),
+                          qsizetype(size > 0 ? size - 1 : 0));
     const validator::CheckReport report = check.run(validator::PageText(page));
     const QByteArray results = validator::resultsBody(report, options);
-    if (!results.endsWith("ENDOFFILE=YES\r\n")) __builtin_trap();
+    if (!results.endsWith("ENDOFFILE=YES\r\n"))
+        __builtin_trap();
     return 0;
 }

@@ -17,12 +17,15 @@ std::uint32_t wordAt(const QByteArray& bytes, int at) {
 
 LocalChannelListener::LocalChannelListener(QObject* parent) : QObject(parent) {}
 
-LocalChannelListener::~LocalChannelListener() { close(); }
+LocalChannelListener::~LocalChannelListener() {
+    close();
+}
 
 bool LocalChannelListener::listen(const QString& windowClass) {
     close();
     const QString path = localChannelPath(windowClass);
-    if (path.isEmpty() || windowExists(windowClass)) return false;
+    if (path.isEmpty() || windowExists(windowClass))
+        return false;
     QLocalServer::removeServer(path);  // a socket left by a process that died
     server_ = new QLocalServer(this);
     server_->setSocketOptions(QLocalServer::UserAccessOption);
@@ -36,13 +39,16 @@ bool LocalChannelListener::listen(const QString& windowClass) {
 }
 
 void LocalChannelListener::close() {
-    if (!server_) return;
+    if (!server_)
+        return;
     server_->close();
     delete server_;
     server_ = nullptr;
 }
 
-bool LocalChannelListener::isListening() const { return server_ && server_->isListening(); }
+bool LocalChannelListener::isListening() const {
+    return server_ && server_->isListening();
+}
 
 void LocalChannelListener::accept() {
     while (QLocalSocket* socket = server_->nextPendingConnection()) {
@@ -56,13 +62,15 @@ void LocalChannelListener::readFrames(QLocalSocket* socket) {
     // Frames may arrive in pieces: nothing is taken before a whole frame is there.
     for (;;) {
         const QByteArray head = socket->peek(8);
-        if (head.size() < 8) return;
+        if (head.size() < 8)
+            return;
         const std::uint32_t length = wordAt(head, 4);
         if (length > kMaxPayload) {
             socket->abort();
             return;
         }
-        if (socket->bytesAvailable() < qint64(8 + length)) return;
+        if (socket->bytesAvailable() < qint64(8 + length))
+            return;
         socket->read(8);
         const QByteArray payload = socket->read(qint64(length));
         emit messageReceived(wordAt(head, 0), payload);

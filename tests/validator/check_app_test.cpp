@@ -40,12 +40,14 @@ protected:
         static int argc = 1;
         static char name[] = "check_app_test";
         static char* argv[] = {name, nullptr};
-        if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
+        if (!QCoreApplication::instance())
+            new QCoreApplication(argc, argv);
     }
 
     void SetUp() override {
         ASSERT_TRUE(tmp.isValid());
-        for (const char* folder : {"reg", "home", "run", "pages"}) QDir().mkpath(tmp.filePath(QString::fromLatin1(folder)));
+        for (const char* folder : {"reg", "home", "run", "pages"})
+            QDir().mkpath(tmp.filePath(QString::fromLatin1(folder)));
         // The listener of these tests lives in this process: it must use the same runtime folder.
         qputenv("XDG_RUNTIME_DIR", tmp.filePath(QStringLiteral("run")).toUtf8());
         setOptions({});
@@ -83,7 +85,8 @@ protected:
     QTemporaryDir tmp;
 };
 
-const QByteArray kPage = "<html>\r\n<body>\r\n<img src=a.gif>\r\n<p align=middle>x</p>\r\n</body>\r\n</html>\r\n";
+const QByteArray kPage =
+    "<html>\r\n<body>\r\n<img src=a.gif>\r\n<p align=middle>x</p>\r\n</body>\r\n</html>\r\n";
 
 TEST_F(ValidatorApp, EmptyCommandLineShowsNothingAndExitsWithOne) {
     const RunResult r = run({});
@@ -96,11 +99,13 @@ TEST_F(ValidatorApp, CommandLinesThatCannotBeDoneShowTheirBox) {
         QStringList arguments;
         const char* box;
     } cases[] = {
-        {{QStringLiteral("-x"), QStringLiteral("page.htm")}, "Verimot: Invalid Command Line: Verimot could not determine"},
+        {{QStringLiteral("-x"), QStringLiteral("page.htm")},
+         "Verimot: Invalid Command Line: Verimot could not determine"},
         {{QStringLiteral("page.htm")}, "Verimot: Error: There was some type of error"},
         {{QStringLiteral("-")}, "Verimot: Error: There was some type of error"},
-        {{QStringLiteral("-h"), QStringLiteral("missing.htm")}, "Verimot: Error Opening HTML Document: There was an error "
-                                                                 "opening the HTML document \"missing.htm\""},
+        {{QStringLiteral("-h"), QStringLiteral("missing.htm")},
+         "Verimot: Error Opening HTML Document: There was an error "
+         "opening the HTML document \"missing.htm\""},
     };
     for (const auto& c : cases) {
         const RunResult r = run(c.arguments);
@@ -115,7 +120,9 @@ TEST_F(ValidatorApp, EditorModeChecksAPathWithSpacesAndTellsTheEditorWindow) {
     ASSERT_TRUE(editor.listen(QStringLiteral("TForm1")));
     QList<QPair<quint32, QByteArray>> received;
     QObject::connect(&editor, &platform::LocalChannelListener::messageReceived,
-                     [&](quint32 message, const QByteArray& payload) { received.append({message, payload}); });
+                     [&](quint32 message, const QByteArray& payload) {
+                         received.append({message, payload});
+                     });
 
     // The editor passes the switch and the unquoted path; the path's spaces belong to it.
     const RunResult r = run({QStringLiteral("-e,TForm1,80,"), pagePath});
@@ -123,22 +130,25 @@ TEST_F(ValidatorApp, EditorModeChecksAPathWithSpacesAndTellsTheEditorWindow) {
     EXPECT_TRUE(r.stderrText.isEmpty()) << r.stderrText.toStdString();
     QElapsedTimer waited;
     waited.start();
-    while (received.isEmpty() && waited.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    while (received.isEmpty() && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 
     const QString resultsPath = tmp.filePath(QStringLiteral("pages/mon site/page une.val"));
     ASSERT_EQ(received.size(), 1);
     EXPECT_EQ(received[0].first, 1104u);
     EXPECT_EQ(received[0].second, resultsPath.toUtf8());
     const QByteArray results = readAll(resultsPath);
-    EXPECT_TRUE(results.startsWith("VALIDATOR=Verimot\r\nVERSION=2.55\r\nFILENAME=" + pagePath.toUtf8() + "\r\n"));
+    EXPECT_TRUE(
+        results.startsWith("VALIDATOR=Verimot\r\nVERSION=2.55\r\nFILENAME=" + pagePath.toUtf8() + "\r\n"));
     EXPECT_TRUE(results.endsWith("ENDOFFILE=YES\r\n"));
 }
 
 TEST_F(ValidatorApp, WithoutTheEditorWindowTheResultsAreCompleteAndTheBoxSaysSo) {
     page(QStringLiteral("page.htm"), kPage);
     const RunResult r = run({QStringLiteral("-h"), QStringLiteral("page.htm")});
-    EXPECT_TRUE(r.stderrText.startsWith(QStringLiteral(
-        "Verimot: Could Not Send Message to Window: An error occurred attempting to notify the TForm1 Window")))
+    EXPECT_TRUE(
+        r.stderrText.startsWith(QStringLiteral("Verimot: Could Not Send Message to Window: An error occurred "
+                                               "attempting to notify the TForm1 Window")))
         << r.stderrText.toStdString();
     EXPECT_TRUE(readAll(tmp.filePath(QStringLiteral("pages/page.val"))).endsWith("ENDOFFILE=YES\r\n"));
 }
@@ -151,7 +161,8 @@ TEST_F(ValidatorApp, ResultsFileTakesTheExtensionSetting) {
     run({QStringLiteral("-H"), QStringLiteral("autre.htm")});
     EXPECT_TRUE(QFile::exists(tmp.filePath(QStringLiteral("pages/dossier.v2/page.res"))));
     EXPECT_TRUE(QFile::exists(tmp.filePath(QStringLiteral("pages/autre.res"))));
-    EXPECT_EQ(validator::resultsPathFor(QStringLiteral("a.b/page"), QStringLiteral("val")), QStringLiteral("a.b/page.val"));
+    EXPECT_EQ(validator::resultsPathFor(QStringLiteral("a.b/page"), QStringLiteral("val")),
+              QStringLiteral("a.b/page.val"));
     EXPECT_EQ(validator::resultsPathFor(QStringLiteral("C:\\a.b\\page"), QStringLiteral("val")),
               QStringLiteral("C:\\a.b\\page.val"));
     EXPECT_EQ(validator::resultsPathFor(QStringLiteral("x/page.old.htm"), QStringLiteral("val")),
@@ -169,10 +180,12 @@ TEST_F(ValidatorApp, LogEntryRecordsTheCheckWithItsPageLinesAndWrappedFindings) 
     EXPECT_FALSE(log.contains("\n\n")) << "a bare LF slipped in";
     const QByteArray entry = log.mid(log.lastIndexOf("-----\r\n"));
     const QByteArray bytesLine = "   Bytes: " + QByteArray::number(kPage.size()) + "\r\n";
-    for (const char* expected : {"*** This document contains errors and/or warnings. ***\r\n\r\n",
-                                 "Document: page.htm\r\n", bytesLine.constData(), "  Errors: 1\r\n", "Warnings: 1\r\n",
-                                 "\r\n   3: <img src=a.gif>\r\n\r\nWarning number 1 for the tag\r\nbeginning in line 3:\r\n",
-                                 "\r\n   4: <p align=middle>x</p>\r\n\r\nError number 1 for the tag\r\nbeginning in line 4:\r\nThe attribute \"align\" has an\r\ninvalid attribute value\r\n"})
+    for (const char* expected :
+         {"*** This document contains errors and/or warnings. ***\r\n\r\n", "Document: page.htm\r\n",
+          bytesLine.constData(), "  Errors: 1\r\n", "Warnings: 1\r\n",
+          "\r\n   3: <img src=a.gif>\r\n\r\nWarning number 1 for the tag\r\nbeginning in line 3:\r\n",
+          "\r\n   4: <p align=middle>x</p>\r\n\r\nError number 1 for the tag\r\nbeginning in line 4:\r\nThe "
+          "attribute \"align\" has an\r\ninvalid attribute value\r\n"})
         EXPECT_TRUE(entry.contains(expected)) << expected << "\n--- in ---\n" << entry.toStdString();
     EXPECT_TRUE(entry.contains("Val Date: ") && entry.contains("Doc Time: ") && entry.contains("  Output: "));
 }
@@ -184,9 +197,9 @@ TEST(LogWrapping, CutsAtTheLastBlankOrHard) {
         const char* wrapped;
     } cases[] = {
         {"short", 10, "short\n"},
-        {"aaaa bbbb cccc", 9, "aaaa bbbb\ncccc\n"},   // the blank exactly at column 9 counts
+        {"aaaa bbbb cccc", 9, "aaaa bbbb\ncccc\n"},  // the blank exactly at column 9 counts
         {"aaaa bbbbb cccc", 9, "aaaa\nbbbbb\ncccc\n"},
-        {"abcdefghijkl", 5, "abcde\nfghij\nkl\n"},     // no blank: cut hard
+        {"abcdefghijkl", 5, "abcde\nfghij\nkl\n"},  // no blank: cut hard
         {"", 5, "\n"},
     };
     for (const auto& c : cases) {
@@ -197,10 +210,12 @@ TEST(LogWrapping, CutsAtTheLastBlankOrHard) {
 }
 
 TEST_F(ValidatorApp, TextToolsRewriteTheFileAndKeepABakFileWhenAsked) {
-    const QByteArray original = "<HTML>\r\n<P ALIGN=\"Left\" Class=Big>Some TEXT</P><!-- <B> -->\r\n</HTML>\r\n";
+    const QByteArray original =
+        "<HTML>\r\n<P ALIGN=\"Left\" Class=Big>Some TEXT</P><!-- <B> -->\r\n</HTML>\r\n";
     const QString path = page(QStringLiteral("outil.htm"), original);
     run({QStringLiteral("-L"), QStringLiteral("outil.htm")});
-    EXPECT_EQ(readAll(path), "<html>\r\n<p align=\"Left\" class=Big>Some TEXT</p><!-- <B> -->\r\n</html>\r\n");
+    EXPECT_EQ(readAll(path),
+              "<html>\r\n<p align=\"Left\" class=Big>Some TEXT</p><!-- <B> -->\r\n</html>\r\n");
     EXPECT_EQ(readAll(tmp.filePath(QStringLiteral("pages/outil.bak"))), original);
 
     setOptions({{"CreateBAKFiles", "0"}, {"ConvertToFileType", "2"}});
@@ -223,8 +238,10 @@ TEST_F(ValidatorApp, TextToolsRewriteTheFileAndKeepABakFileWhenAsked) {
 
 TEST(TextTools, DatePicturesFollowTheWindowsForms) {
     const QDateTime when(QDate(2024, 3, 5), QTime(14, 7, 9));
-    EXPECT_EQ(validator::formatWindowsPicture(when, QStringLiteral("d/M/yy dd.MM.yyyy")), QStringLiteral("5/3/24 05.03.2024"));
-    EXPECT_EQ(validator::formatWindowsPicture(when, QStringLiteral("hh':'mm':'ss tt H")), QStringLiteral("02:07:09 PM 14"));
+    EXPECT_EQ(validator::formatWindowsPicture(when, QStringLiteral("d/M/yy dd.MM.yyyy")),
+              QStringLiteral("5/3/24 05.03.2024"));
+    EXPECT_EQ(validator::formatWindowsPicture(when, QStringLiteral("hh':'mm':'ss tt H")),
+              QStringLiteral("02:07:09 PM 14"));
     EXPECT_EQ(validator::backupPathFor(QStringLiteral("a.b/page")), QStringLiteral("a.b/page.bak"));
 }
 

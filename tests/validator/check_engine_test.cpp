@@ -47,7 +47,7 @@ TEST(Folding, BlocksInsideTagsBecomePlaceholders) {
         {"a b=<%x%> c=<%y", true, "a b=ASP c=<%y", 2},  // the unclosed block is counted, not folded
         {"a t=\"<? echo ?>\" m=&[v]", true, "a t=\"PHP\" m=MIVA", 0},
         {"a m=&[] n=&[w]", true, "a m=&[] n=MIVA", 0},  // too short for its placeholder
-        {"<<%x%>%", false, "<%", 1},                     // what folding leaves is not searched again
+        {"<<%x%>%", false, "<%", 1},                    // what folding leaves is not searched again
     };
     for (const auto& c : cases) {
         std::string text = c.text;
@@ -63,16 +63,16 @@ TEST(ValueTypes, EachTypeAcceptsWhatItDescribes) {
         const char* value;
         bool accepted;
     } cases[] = {
-        {1, "12", true},       {1, "000", false},     {1, "-1", false},      {2, "-4", true},
-        {2, "-0", false},      {3, "00", true},       {3, "01", false},      {4, "x", true},
-        {4, "", false},        {5, "#A0b1C2", true},  {5, "#A0b1C", false},  {6, "+3", true},
-        {6, "3", false},       {7, "100%", true},     {7, "0100%", true},    {7, "101%", false},
-        {7, "%", false},       {7, "0%", true},       {9, "", true},         {10, "", true},
-        {10, " ", false},      {11, "a-1.b", true},   {11, "a b", false},    {12, "Teal", true},
-        {12, "orange", false}, {13, "Orange", true},  {14, "7", true},       {14, "8", false},
-        {15, "-06", true},     {15, "+7", false},     {16, "##00ff00", true}, {16, "#00ff00", false},
-        {17, "#a.b_1#", true}, {17, "#1a#", false},   {18, "x", true},       {18, "xy", false},
-        {19, "-", true},       {19, "_", false},      {20, "*", true},       {20, "3*", true},
+        {1, "12", true},       {1, "000", false},    {1, "-1", false},       {2, "-4", true},
+        {2, "-0", false},      {3, "00", true},      {3, "01", false},       {4, "x", true},
+        {4, "", false},        {5, "#A0b1C2", true}, {5, "#A0b1C", false},   {6, "+3", true},
+        {6, "3", false},       {7, "100%", true},    {7, "0100%", true},     {7, "101%", false},
+        {7, "%", false},       {7, "0%", true},      {9, "", true},          {10, "", true},
+        {10, " ", false},      {11, "a-1.b", true},  {11, "a b", false},     {12, "Teal", true},
+        {12, "orange", false}, {13, "Orange", true}, {14, "7", true},        {14, "8", false},
+        {15, "-06", true},     {15, "+7", false},    {16, "##00ff00", true}, {16, "#00ff00", false},
+        {17, "#a.b_1#", true}, {17, "#1a#", false},  {18, "x", true},        {18, "xy", false},
+        {19, "-", true},       {19, "_", false},     {20, "*", true},        {20, "3*", true},
         {20, "0*", false},     {21, "x", false},
     };
     for (const auto& c : cases)
@@ -90,10 +90,10 @@ TEST(QuotationRules, EachRuleFailsWithItsError) {
         bool equivalent;
         int error;
     } cases[] = {
-        {0, dbl, false, 0},    {0, single, false, 82},  {0, none, false, 82},  {1, single, false, 301},
-        {1, none, false, 0},   {2, dbl, false, 83},     {2, none, false, 0},   {7, none, false, 0},
-        {8, dbl, false, 300},  {8, single, false, 0},   {9, none, false, 302}, {9, single, false, 0},
-        {0, single, true, 0},  {0, none, true, 302},    {1, single, true, 0},  {8, dbl, true, 0},
+        {0, dbl, false, 0},   {0, single, false, 82}, {0, none, false, 82},  {1, single, false, 301},
+        {1, none, false, 0},  {2, dbl, false, 83},    {2, none, false, 0},   {7, none, false, 0},
+        {8, dbl, false, 300}, {8, single, false, 0},  {9, none, false, 302}, {9, single, false, 0},
+        {0, single, true, 0}, {0, none, true, 302},   {1, single, true, 0},  {8, dbl, true, 0},
         {42, none, false, 0},
     };
     for (const auto& c : cases)

@@ -28,7 +28,9 @@ struct GoldenCase {
     bool french;
 };
 
-void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.name.toStdString() << (c.french ? "/fr" : "/en"); }
+void PrintTo(const GoldenCase& c, std::ostream* os) {
+    *os << c.name.toStdString() << (c.french ? "/fr" : "/en");
+}
 
 std::vector<GoldenCase> allCases() {
     std::vector<GoldenCase> cases;
@@ -52,7 +54,8 @@ CaseOptions readOptions(const QString& path) {
     for (const QByteArray& raw : readAll(path).split('\n')) {
         const QString line = QString::fromUtf8(raw).trimmed();
         const qsizetype eq = line.indexOf(u'=');
-        if (line.isEmpty() || line.startsWith(u'#') || eq < 0) continue;
+        if (line.isEmpty() || line.startsWith(u'#') || eq < 0)
+            continue;
         const QString name = line.left(eq), value = line.mid(eq + 1);
         if (name == QLatin1String("Configuration"))
             options.configuration = value;
@@ -71,7 +74,8 @@ TEST_P(Golden, ResultsFileMatches) {
     ASSERT_TRUE(tmp.isValid());
     const QString work = tmp.filePath(QStringLiteral("work"));
     ASSERT_TRUE(QDir().mkpath(work) && QDir().mkpath(tmp.filePath(QStringLiteral("reg"))) &&
-                QDir().mkpath(tmp.filePath(QStringLiteral("home"))) && QDir().mkpath(tmp.filePath(QStringLiteral("run"))));
+                QDir().mkpath(tmp.filePath(QStringLiteral("home"))) &&
+                QDir().mkpath(tmp.filePath(QStringLiteral("run"))));
     ASSERT_TRUE(QFile::copy(caseDir + QStringLiteral("/page.htm"), work + QStringLiteral("/page.htm")));
 
     const CaseOptions options = readOptions(caseDir + QStringLiteral("/options.txt"));
@@ -105,7 +109,8 @@ TEST_P(Golden, ResultsFileMatches) {
 
     const QByteArray results = readAll(work + QStringLiteral("/page.val"));
     ASSERT_FALSE(results.isEmpty()) << validator.readAllStandardError().toStdString();
-    const QString expectedPath = caseDir + (c.french ? QStringLiteral("/expected.fr.val") : QStringLiteral("/expected.en.val"));
+    const QString expectedPath =
+        caseDir + (c.french ? QStringLiteral("/expected.fr.val") : QStringLiteral("/expected.en.val"));
     if (qEnvironmentVariableIsSet("TRAMELLE_GOLDEN_UPDATE")) {
         ASSERT_TRUE(writeAll(expectedPath, results));
         return;
@@ -117,7 +122,8 @@ TEST_P(Golden, ResultsFileMatches) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, Golden, ::testing::ValuesIn(allCases()),
                          [](const ::testing::TestParamInfo<GoldenCase>& info) {
-                             QString name = info.param.name + (info.param.french ? QStringLiteral("_fr") : QStringLiteral("_en"));
+                             QString name = info.param.name + (info.param.french ? QStringLiteral("_fr")
+                                                                                 : QStringLiteral("_en"));
                              name.replace(u'-', u'_');
                              return name.toStdString();
                          });

@@ -4,14 +4,17 @@ namespace validator {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 }  // namespace
 
 QByteArray joinArguments(int argc, char** argv) {
     QByteArray text;
     for (int k = 1; k < argc; ++k) {
-        if (k > 1) text += ' ';
+        if (k > 1)
+            text += ' ';
         text += argv[k];
     }
     return text;
@@ -19,7 +22,8 @@ QByteArray joinArguments(int argc, char** argv) {
 
 CommandLine parseCommandLine(const QByteArray& text) {
     CommandLine line;
-    if (text.isEmpty()) return line;
+    if (text.isEmpty())
+        return line;
     qsizetype wordEnd = 0;
     while (wordEnd < text.size() && !isBlank(text[wordEnd])) ++wordEnd;
     qsizetype argumentStart = wordEnd;
@@ -30,16 +34,40 @@ CommandLine parseCommandLine(const QByteArray& text) {
         return line;
     }
     switch (text[1]) {
-        case '1': line.action = Action::OptionsDialog; break;
-        case '2': line.action = Action::ConfigEditor; break;
-        case 'e': case 'E':
-        case 'h': case 'H': line.action = Action::Check; break;
-        case 'l': case 'L': line.action = Action::Lowercase; break;
-        case 'u': case 'U': line.action = Action::Uppercase; break;
-        case 's': case 'S': line.action = Action::StripTags; break;
-        case 't': case 'T': line.action = Action::Template; break;
-        case 'c': case 'C': line.action = Action::ConvertLineEnds; break;
-        default: line.action = Action::Unknown;
+        case '1':
+            line.action = Action::OptionsDialog;
+            break;
+        case '2':
+            line.action = Action::ConfigEditor;
+            break;
+        case 'e':
+        case 'E':
+        case 'h':
+        case 'H':
+            line.action = Action::Check;
+            break;
+        case 'l':
+        case 'L':
+            line.action = Action::Lowercase;
+            break;
+        case 'u':
+        case 'U':
+            line.action = Action::Uppercase;
+            break;
+        case 's':
+        case 'S':
+            line.action = Action::StripTags;
+            break;
+        case 't':
+        case 'T':
+            line.action = Action::Template;
+            break;
+        case 'c':
+        case 'C':
+            line.action = Action::ConvertLineEnds;
+            break;
+        default:
+            line.action = Action::Unknown;
     }
     return line;
 }

@@ -8,16 +8,16 @@
 namespace validator {
 
 enum class Action {
-    None,           // empty command line
-    NotASwitch,     // does not begin with "-" and a character
-    Unknown,        // a switch letter this program does not know
-    OptionsDialog,  // -1
-    ConfigEditor,   // -2
-    Check,          // -E (with its fields, read and not used) and -H
-    Lowercase,      // -L
-    Uppercase,      // -U
-    StripTags,      // -S
-    Template,       // -T
+    None,             // empty command line
+    NotASwitch,       // does not begin with "-" and a character
+    Unknown,          // a switch letter this program does not know
+    OptionsDialog,    // -1
+    ConfigEditor,     // -2
+    Check,            // -E (with its fields, read and not used) and -H
+    Lowercase,        // -L
+    Uppercase,        // -U
+    StripTags,        // -S
+    Template,         // -T
     ConvertLineEnds,  // -C
 };
 

@@ -9,7 +9,8 @@ namespace validator {
 namespace {
 
 bool notAvailable() {
-    platform::error(QStringLiteral("Verimot: Dialog Box Error"), QStringLiteral("The dialog box could not be opened."));
+    platform::error(QStringLiteral("Verimot: Dialog Box Error"),
+                    QStringLiteral("The dialog box could not be opened."));
     return false;
 }
 
@@ -21,7 +22,9 @@ bool runInModule(const char* function, Options& options, CfgStore& store) {
 
 }  // namespace
 
-bool runOptionsDialog(Options& options, CfgStore& store) { return runInModule(kTramelleOptionsDialog, options, store); }
+bool runOptionsDialog(Options& options, CfgStore& store) {
+    return runInModule(kTramelleOptionsDialog, options, store);
+}
 bool runConfigurationEditor(Options& options, CfgStore& store) {
     return runInModule(kTramelleConfigurationEditor, options, store);
 }

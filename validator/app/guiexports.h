@@ -12,8 +12,8 @@ inline constexpr char kTramelleShowBox[] = "tramellehtml_gui_show_box";
 
 // An open-file dialog; writes the chosen path (UTF-16) into path (capacity in chars) and returns its
 // length, or 0 when cancelled.
-using TramelleOpenFile = int (*)(const char16_t* title, int titleLength, const char16_t* filters, int filtersLength,
-                                 char16_t* path, int capacity);
+using TramelleOpenFile = int (*)(const char16_t* title, int titleLength, const char16_t* filters,
+                                 int filtersLength, char16_t* path, int capacity);
 inline constexpr char kTramelleOpenFile[] = "tramellehtml_gui_open_file";
 
 // The options dialog (-1) and the HTML Configuration editor (-2), run on the executable's own

@@ -1,7 +1,7 @@
 #include "guimodule.h"
 
-#include <QFile>
 #include <dlfcn.h>
+#include <QFile>
 
 #include "platform/paths.h"
 

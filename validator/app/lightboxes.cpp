@@ -26,31 +26,44 @@ void print(const QString& caption, const QString& text) {
 
 }  // namespace
 
-void setBoxPolicy(const BoxPolicy& policy) { gPolicy = policy; }
-const BoxPolicy& boxPolicy() { return gPolicy; }
+void setBoxPolicy(const BoxPolicy& policy) {
+    gPolicy = policy;
+}
+const BoxPolicy& boxPolicy() {
+    return gPolicy;
+}
 
 BoxAnswer safeAnswer(BoxButtons buttons) {
     switch (buttons) {
-        case BoxButtons::Ok: return BoxAnswer::Ok;
-        case BoxButtons::YesNo: return BoxAnswer::No;
+        case BoxButtons::Ok:
+            return BoxAnswer::Ok;
+        case BoxButtons::YesNo:
+            return BoxAnswer::No;
         case BoxButtons::YesNoCancel:
-        case BoxButtons::OkCancel: return BoxAnswer::Cancel;
+        case BoxButtons::OkCancel:
+            return BoxAnswer::Cancel;
     }
     return BoxAnswer::Cancel;
 }
 
 bool hasScreen() {
     const QByteArray platformName = qgetenv("QT_QPA_PLATFORM");
-    if (platformName.startsWith("offscreen") || platformName.startsWith("minimal")) return false;
+    if (platformName.startsWith("offscreen") || platformName.startsWith("minimal"))
+        return false;
     return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
 }
 
-void answerNextBox(BoxAnswer answer) { gQueuedAnswers.push_back(answer); }
+void answerNextBox(BoxAnswer answer) {
+    gQueuedAnswers.push_back(answer);
+}
 
-void setBoxObserver(std::function<void(const ShownBox&)> observer) { gObserver = std::move(observer); }
+void setBoxObserver(std::function<void(const ShownBox&)> observer) {
+    gObserver = std::move(observer);
+}
 
 BoxAnswer showBox(BoxKind kind, const QString& caption, const QString& text, BoxButtons buttons, QWidget*) {
-    if (gObserver) gObserver(ShownBox{kind, caption, text, buttons});
+    if (gObserver)
+        gObserver(ShownBox{kind, caption, text, buttons});
     if (!gQueuedAnswers.empty()) {
         const BoxAnswer answer = gQueuedAnswers.front();
         gQueuedAnswers.pop_front();
@@ -58,8 +71,9 @@ BoxAnswer showBox(BoxKind kind, const QString& caption, const QString& text, Box
     }
     if (hasScreen()) {
         if (auto show = reinterpret_cast<TramelleShowBox>(validator::guiFunction(kTramelleShowBox)))
-            return BoxAnswer(show(int(kind), reinterpret_cast<const char16_t*>(caption.utf16()), int(caption.size()),
-                                  reinterpret_cast<const char16_t*>(text.utf16()), int(text.size()), int(buttons)));
+            return BoxAnswer(show(int(kind), reinterpret_cast<const char16_t*>(caption.utf16()),
+                                  int(caption.size()), reinterpret_cast<const char16_t*>(text.utf16()),
+                                  int(text.size()), int(buttons)));
     }
     print(caption, text);
     return safeAnswer(buttons);

@@ -16,7 +16,7 @@ class Options;
 struct LogInput {
     const CheckReport& report;
     const PageText& page;
-    QByteArray pagePath;     // as received
+    QByteArray pagePath;  // as received
     QByteArray resultsPath;
     qint64 bytes = 0;
     QDateTime checkedAt;

@@ -2,9 +2,9 @@
 // options dialog and the configuration editor. It starts without any application object and
 // without the widget libraries, as the editor starts it once for every page it checks.
 #include <QDir>
+#include <QString>
 #include <cstdio>
 #include <cstdlib>
-#include <QString>
 
 #include "platform/localchannel.h"
 #include "platform/messagebox.h"
@@ -26,35 +26,39 @@ constexpr char kInstanceClass[] = "VERIMOTTRAMELLE";
 constexpr std::uint32_t kBringToFront = 0;
 
 void operationFailedBox() {
-    platform::error(QStringLiteral("Verimot: Error"),
-                    QStringLiteral("There was some type of error performing the operation. Please make sure that the "
-                                   "program is set-up properly and that you are supplying all necessary and valid "
-                                   "information with the command line. See the help system for more detailed "
-                                   "information."));
+    platform::error(
+        QStringLiteral("Verimot: Error"),
+        QStringLiteral("There was some type of error performing the operation. Please make sure that the "
+                       "program is set-up properly and that you are supplying all necessary and valid "
+                       "information with the command line. See the help system for more detailed "
+                       "information."));
 }
 
 void usageBox() {
-    platform::error(QStringLiteral("Verimot: Invalid Command Line"),
-                    QStringLiteral("Verimot could not determine what you want to do.\n\nVerimot may be called in the "
-                                   "following ways:\n\n<program name>\n to run program normally in a window\n\n"
-                                   "<program name> <HTML document>\n to check HTML document for errors (validate)\n\n"
-                                   "<program name> -L <HTML document>\n to use the lowercase tool on the HTML "
-                                   "document\n\n<program name> -U <HTML document>\n to use the uppercase tool on the "
-                                   "HTML document\n\n<program name> -S <HTML document>\n to use the strip HTML tags "
-                                   "tool on the HTML document\n\n<program name> -T <HTML document>\n to use the "
-                                   "template tool on the HTML document\n\n<program name> -C <text document>\n to use "
-                                   "the convert text file format tool on the text document\n\nPlease see the help file "
-                                   "for more detailed information."));
+    platform::error(
+        QStringLiteral("Verimot: Invalid Command Line"),
+        QStringLiteral("Verimot could not determine what you want to do.\n\nVerimot may be called in the "
+                       "following ways:\n\n<program name>\n to run program normally in a window\n\n"
+                       "<program name> <HTML document>\n to check HTML document for errors (validate)\n\n"
+                       "<program name> -L <HTML document>\n to use the lowercase tool on the HTML "
+                       "document\n\n<program name> -U <HTML document>\n to use the uppercase tool on the "
+                       "HTML document\n\n<program name> -S <HTML document>\n to use the strip HTML tags "
+                       "tool on the HTML document\n\n<program name> -T <HTML document>\n to use the "
+                       "template tool on the HTML document\n\n<program name> -C <text document>\n to use "
+                       "the convert text file format tool on the text document\n\nPlease see the help file "
+                       "for more detailed information."));
 }
 
 // The dialogs run one at a time: a second start brings the first forward instead.
 bool anotherInstanceRuns() {
     const QString instance = QString::fromLatin1(kInstanceClass);
-    if (!platform::windowExists(instance)) return false;
-    platform::information(QStringLiteral("Verimot: Instance Already Running"),
-                          QStringLiteral("An instance of Verimot is already running. Please close the currently "
-                                         "running instance and then try again. The running instance will be brought "
-                                         "to the foreground."));
+    if (!platform::windowExists(instance))
+        return false;
+    platform::information(
+        QStringLiteral("Verimot: Instance Already Running"),
+        QStringLiteral("An instance of Verimot is already running. Please close the currently "
+                       "running instance and then try again. The running instance will be brought "
+                       "to the foreground."));
     platform::sendToWindow(instance, kBringToFront, {});
     return true;
 }
@@ -64,18 +68,26 @@ bool dispatch(const CommandLine& line, AppContext& app) {
         case Action::OptionsDialog:
             return anotherInstanceRuns() || runOptionsDialog(app.options, app.store);
         case Action::ConfigEditor:
-            if (anotherInstanceRuns()) return true;
+            if (anotherInstanceRuns())
+                return true;
             loadConfigurationForCheck(app);
             return runConfigurationEditor(app.options, app.store);
-        case Action::Check: return runEditorMode(app, line.argument);
-        case Action::Lowercase: return runTextTool(TextTool::Lowercase, line.argument, app.options);
-        case Action::Uppercase: return runTextTool(TextTool::Uppercase, line.argument, app.options);
-        case Action::StripTags: return runTextTool(TextTool::StripTags, line.argument, app.options);
-        case Action::Template: return runTextTool(TextTool::Template, line.argument, app.options);
-        case Action::ConvertLineEnds: return runTextTool(TextTool::ConvertLineEnds, line.argument, app.options);
+        case Action::Check:
+            return runEditorMode(app, line.argument);
+        case Action::Lowercase:
+            return runTextTool(TextTool::Lowercase, line.argument, app.options);
+        case Action::Uppercase:
+            return runTextTool(TextTool::Uppercase, line.argument, app.options);
+        case Action::StripTags:
+            return runTextTool(TextTool::StripTags, line.argument, app.options);
+        case Action::Template:
+            return runTextTool(TextTool::Template, line.argument, app.options);
+        case Action::ConvertLineEnds:
+            return runTextTool(TextTool::ConvertLineEnds, line.argument, app.options);
         case Action::None:
         case Action::NotASwitch:
-        case Action::Unknown: break;
+        case Action::Unknown:
+            break;
     }
     return false;
 }
@@ -86,7 +98,8 @@ int main(int argc, char** argv) {
     const CommandLine line = parseCommandLine(joinArguments(argc, argv));
     if (line.action == Action::None) {
         const QString instance = QString::fromLatin1(kInstanceClass);
-        if (platform::windowExists(instance)) platform::sendToWindow(instance, kBringToFront, {});
+        if (platform::windowExists(instance))
+            platform::sendToWindow(instance, kBringToFront, {});
         return 1;
     }
     platform::setBoxPolicy(platform::BoxPolicy{false, true});

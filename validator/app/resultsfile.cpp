@@ -12,11 +12,15 @@ namespace {
 void line(QByteArray& out, const char* key, const QByteArray& value) {
     out.append(key).append('=').append(value).append("\r\n");
 }
-void line(QByteArray& out, const char* key, long long value) { line(out, key, QByteArray::number(value)); }
+void line(QByteArray& out, const char* key, long long value) {
+    line(out, key, QByteArray::number(value));
+}
 
 const char* typeName(FindingType type) {
-    if (isError(type)) return "ERROR";
-    if (isWarning(type)) return "WARNING";
+    if (isError(type))
+        return "ERROR";
+    if (isWarning(type))
+        return "WARNING";
     return type == FindingType::Comment ? "COMMENT" : "MESSAGE";
 }
 
@@ -25,7 +29,8 @@ const char* typeName(FindingType type) {
 QString resultsPathFor(const QString& pagePath, const QString& extension) {
     const qsizetype folderEnd = std::max(pagePath.lastIndexOf(u'/'), pagePath.lastIndexOf(u'\\'));
     const qsizetype dot = pagePath.lastIndexOf(u'.');
-    if (dot > folderEnd) return pagePath.left(dot + 1) + extension;
+    if (dot > folderEnd)
+        return pagePath.left(dot + 1) + extension;
     return pagePath + u'.' + extension;
 }
 
@@ -49,14 +54,18 @@ QByteArray resultsBody(const CheckReport& report, const Options& options) {
     const CheckCounts& c = report.counts;
     QByteArray out;
     line(out, "LINESCHECKED", c.linesChecked());
-    if (c.linesInFile > 0) line(out, "PERCENTLINESCHECKED", percentText(c.linesChecked(), c.linesInFile));
+    if (c.linesInFile > 0)
+        line(out, "PERCENTLINESCHECKED", percentText(c.linesChecked(), c.linesInFile));
     line(out, "LINESINFILE", c.linesInFile);
     line(out, "LINESIGNORED", c.linesIgnored);
-    if (options.ValidateEntities) line(out, "NUMBEROFENTITIES", c.entities);
+    if (options.ValidateEntities)
+        line(out, "NUMBEROFENTITIES", c.entities);
     line(out, "NUMBEROFTAGNAMES", c.tagNames);
     line(out, "NUMBEROFCLOSINGTAGS", c.closingTags);
-    if (c.tagNames > 0) line(out, "PERCENTCLOSED", percentText(c.closingTags, c.tagNames));
-    if (options.IgnoreActiveServer) line(out, "SERVERSECTIONS", c.serverSections);
+    if (c.tagNames > 0)
+        line(out, "PERCENTCLOSED", percentText(c.closingTags, c.tagNames));
+    if (options.IgnoreActiveServer)
+        line(out, "SERVERSECTIONS", c.serverSections);
     line(out, "NUMBEROFHTMLCOMMENTS", c.htmlComments);
     line(out, "NUMBEROFVALIDATORCOMMENTS", report.comments);
     line(out, "NUMBEROFMESSAGES", report.messages);
@@ -66,7 +75,8 @@ QByteArray resultsBody(const CheckReport& report, const Options& options) {
     for (const Finding& f : report.findings) {
         line(out, "MESSAGETYPE", typeName(f.type));
         line(out, "MESSAGENUMBER", f.ordinal);
-        if (f.type != FindingType::Comment) line(out, "LINENUMBER", f.line);
+        if (f.type != FindingType::Comment)
+            line(out, "LINENUMBER", f.line);
         line(out, "MESSAGE", QByteArray(f.text.data(), qsizetype(f.text.size())));
     }
     line(out, "ENDOFFILE", "YES");

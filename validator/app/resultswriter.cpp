@@ -1,15 +1,17 @@
 #include "resultswriter.h"
 
-#include <QFile>
-#include <cstdio>
-#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QFile>
+#include <cstdio>
+#include <cstdlib>
 
 namespace validator {
 
-ResultsWriter::~ResultsWriter() { discard(); }
+ResultsWriter::~ResultsWriter() {
+    discard();
+}
 
 void ResultsWriter::discard() {
     if (fd_ >= 0) {
@@ -27,7 +29,8 @@ bool ResultsWriter::open(const QString& path) {
     path_ = QFile::encodeName(path);
     QByteArray pattern = path_ + ".XXXXXX";
     fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
-    if (fd_ < 0) return false;
+    if (fd_ < 0)
+        return false;
     temporary_ = pattern;
     // mkostemp makes the file private; give it the mode a new file of the user gets.
     const mode_t mask = ::umask(0);
@@ -37,11 +40,13 @@ bool ResultsWriter::open(const QString& path) {
 }
 
 bool ResultsWriter::commit(const QByteArray& bytes) {
-    if (fd_ < 0) return false;
+    if (fd_ < 0)
+        return false;
     qsizetype written = 0;
     while (written < bytes.size()) {
         const ssize_t n = ::write(fd_, bytes.constData() + written, std::size_t(bytes.size() - written));
-        if (n <= 0) break;
+        if (n <= 0)
+            break;
         written += n;
     }
     const bool closed = ::close(fd_) == 0;

@@ -12,9 +12,15 @@ namespace validator {
 
 namespace {
 
-bool isNameChar(char c) { return c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != '=' && c != '>' && c != '/'; }
-char toUpper(char c) { return c >= 'a' && c <= 'z' ? char(c - 32) : c; }
-char toLower(char c) { return c >= 'A' && c <= 'Z' ? char(c + 32) : c; }
+bool isNameChar(char c) {
+    return c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != '=' && c != '>' && c != '/';
+}
+char toUpper(char c) {
+    return c >= 'a' && c <= 'z' ? char(c - 32) : c;
+}
+char toLower(char c) {
+    return c >= 'A' && c <= 'Z' ? char(c + 32) : c;
+}
 
 // The end of a comment or block that starts at i ("<!--", "<%", "<?", "<!"); npos when none
 // starts there.
@@ -23,10 +29,14 @@ qsizetype skipSpecial(const QByteArray& s, qsizetype i) {
         const qsizetype e = s.indexOf(marker, i + 2);
         return e < 0 ? s.size() : e + qsizetype(qstrlen(marker));
     };
-    if (s.mid(i, 4) == "<!--") return endAfter("-->");
-    if (s.mid(i, 2) == "<%") return endAfter("%>");
-    if (s.mid(i, 2) == "<?") return endAfter("?>");
-    if (s.mid(i, 2) == "<!") return endAfter(">");
+    if (s.mid(i, 4) == "<!--")
+        return endAfter("-->");
+    if (s.mid(i, 2) == "<%")
+        return endAfter("%>");
+    if (s.mid(i, 2) == "<?")
+        return endAfter("?>");
+    if (s.mid(i, 2) == "<!")
+        return endAfter(">");
     return -1;
 }
 
@@ -46,7 +56,8 @@ QByteArray changeNameCase(const QByteArray& page, bool upper) {
             continue;
         }
         ++i;
-        if (i < out.size() && out[i] == '/') ++i;
+        if (i < out.size() && out[i] == '/')
+            ++i;
         // The tag name, then each attribute name (a word after a blank); values stay as written.
         bool expectName = true;
         while (i < out.size() && out[i] != '>') {
@@ -67,10 +78,12 @@ QByteArray changeNameCase(const QByteArray& page, bool upper) {
             } else {
                 const bool isName = expectName;
                 while (i < out.size() && isNameChar(out[i])) {
-                    if (isName) out[i] = change(out[i]);
+                    if (isName)
+                        out[i] = change(out[i]);
                     ++i;
                 }
-                if (i < out.size() && out[i] == '/') ++i;
+                if (i < out.size() && out[i] == '/')
+                    ++i;
                 expectName = false;
             }
         }
@@ -95,11 +108,14 @@ QByteArray stripTags(const QByteArray& page) {
         ++i;
         char quote = 0;
         while (i < page.size() && (quote || page[i] != '>')) {
-            if (quote && page[i] == quote) quote = 0;
-            else if (!quote && (page[i] == '"' || page[i] == '\'')) quote = page[i];
+            if (quote && page[i] == quote)
+                quote = 0;
+            else if (!quote && (page[i] == '"' || page[i] == '\''))
+                quote = page[i];
             ++i;
         }
-        if (i < page.size()) ++i;
+        if (i < page.size())
+            ++i;
     }
     return out;
 }
@@ -111,7 +127,8 @@ QByteArray convertLineEnds(const QByteArray& text, int fileType) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (c == '\r') {
-            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            if (i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
             out += end;
         } else if (c == '\n') {
             out += end;
@@ -141,24 +158,38 @@ QString formatWindowsPicture(const QDateTime& when, const QString& picture) {
         const int hour12 = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
         switch (c.unicode()) {
             case 'd':
-                out += run == 1 ? QString::number(date.day()) : run == 2 ? two(date.day())
+                out += run == 1   ? QString::number(date.day())
+                       : run == 2 ? two(date.day())
                        : run == 3 ? locale.dayName(date.dayOfWeek(), QLocale::ShortFormat)
                                   : locale.dayName(date.dayOfWeek(), QLocale::LongFormat);
                 break;
             case 'M':
-                out += run == 1 ? QString::number(date.month()) : run == 2 ? two(date.month())
+                out += run == 1   ? QString::number(date.month())
+                       : run == 2 ? two(date.month())
                        : run == 3 ? locale.monthName(date.month(), QLocale::ShortFormat)
                                   : locale.monthName(date.month(), QLocale::LongFormat);
                 break;
             case 'y':
                 out += run <= 2 ? two(date.year() % 100) : QString::number(date.year());
                 break;
-            case 'h': out += run == 1 ? QString::number(hour12) : two(hour12); break;
-            case 'H': out += run == 1 ? QString::number(time.hour()) : two(time.hour()); break;
-            case 'm': out += run == 1 ? QString::number(time.minute()) : two(time.minute()); break;
-            case 's': out += run == 1 ? QString::number(time.second()) : two(time.second()); break;
-            case 't': out += (time.hour() < 12 ? QStringLiteral("AM") : QStringLiteral("PM")).left(run == 1 ? 1 : 2); break;
-            default: out += QString(run, c);
+            case 'h':
+                out += run == 1 ? QString::number(hour12) : two(hour12);
+                break;
+            case 'H':
+                out += run == 1 ? QString::number(time.hour()) : two(time.hour());
+                break;
+            case 'm':
+                out += run == 1 ? QString::number(time.minute()) : two(time.minute());
+                break;
+            case 's':
+                out += run == 1 ? QString::number(time.second()) : two(time.second());
+                break;
+            case 't':
+                out +=
+                    (time.hour() < 12 ? QStringLiteral("AM") : QStringLiteral("PM")).left(run == 1 ? 1 : 2);
+                break;
+            default:
+                out += QString(run, c);
         }
         i += run;
     }
@@ -169,7 +200,8 @@ QByteArray fillTemplate(const QByteArray& page, const QDateTime& now, const QStr
                         const QString& timeFormat) {
     auto bytes = [](const QString& text) {
         QByteArray out;
-        if (!platform::encodeWindows1252(text, &out)) out = text.toUtf8();
+        if (!platform::encodeWindows1252(text, &out))
+            out = text.toUtf8();
         return out;
     };
     QByteArray out = page;
@@ -187,26 +219,39 @@ QString backupPathFor(const QString& path) {
 bool runTextTool(TextTool tool, const QByteArray& argument, const Options& options) {
     const QString path = QFile::decodeName(argument);
     QByteArray text;
-    if (path.isEmpty() || !platform::readWholeFile(path, &text)) return false;
+    if (path.isEmpty() || !platform::readWholeFile(path, &text))
+        return false;
     QByteArray result;
     switch (tool) {
-        case TextTool::Lowercase: result = convertLineEnds(changeNameCase(text, false), options.FileType); break;
-        case TextTool::Uppercase: result = convertLineEnds(changeNameCase(text, true), options.FileType); break;
-        case TextTool::StripTags: result = convertLineEnds(stripTags(text), options.FileType); break;
-        case TextTool::Template:
-            result = fillTemplate(text, QDateTime::currentDateTime(), options.DefaultDateFormat, options.DefaultTimeFormat);
+        case TextTool::Lowercase:
+            result = convertLineEnds(changeNameCase(text, false), options.FileType);
             break;
-        case TextTool::ConvertLineEnds: result = convertLineEnds(text, options.ConvertToFileType); break;
+        case TextTool::Uppercase:
+            result = convertLineEnds(changeNameCase(text, true), options.FileType);
+            break;
+        case TextTool::StripTags:
+            result = convertLineEnds(stripTags(text), options.FileType);
+            break;
+        case TextTool::Template:
+            result = fillTemplate(text, QDateTime::currentDateTime(), options.DefaultDateFormat,
+                                  options.DefaultTimeFormat);
+            break;
+        case TextTool::ConvertLineEnds:
+            result = convertLineEnds(text, options.ConvertToFileType);
+            break;
     }
     const QString backup = backupPathFor(path);
-    if (backup == path) return false;  // a ".bak" file itself: renaming it would lose it
+    if (backup == path)
+        return false;  // a ".bak" file itself: renaming it would lose it
     QFile::remove(backup);
-    if (!QFile::rename(path, backup)) return false;
+    if (!QFile::rename(path, backup))
+        return false;
     if (!platform::writeFileAtomically(path, result)) {
         QFile::rename(backup, path);  // the file comes back as it was
         return false;
     }
-    if (!options.CreateBAKFiles) QFile::remove(backup);
+    if (!options.CreateBAKFiles)
+        QFile::remove(backup);
     return true;
 }
 

@@ -7,7 +7,9 @@ namespace validator {
 
 namespace {
 
-char lower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+char lower(char c) {
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
 
 std::string_view nameOf(const TagStore& entry) {
     const QByteArray& bytes = entry.name.bytes();
@@ -25,15 +27,18 @@ std::string foldCase(std::string_view text) {
 }
 
 bool equalNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
+    if (a.size() != b.size())
+        return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (lower(a[i]) != lower(b[i])) return false;
+        if (lower(a[i]) != lower(b[i]))
+            return false;
     return true;
 }
 
 int NameIds::intern(std::string_view folded) {
     auto it = ids_.find(folded);
-    if (it != ids_.end()) return it->second;
+    if (it != ids_.end())
+        return it->second;
     const int id = int(ids_.size());
     ids_.emplace(std::string(folded), id);
     return id;
@@ -52,7 +57,8 @@ CheckLookup::CheckLookup(const CfgStore& store) : store_(store) {
         const int count = store.count(table);
         for (int position = 0; position < count; ++position) {
             const TagStore* e = store.entryAt(table, position);
-            if (!e || e->id < 0 || e->id >= idLimit(table)) continue;
+            if (!e || e->id < 0 || e->id >= idLimit(table))
+                continue;
             byId_[table][std::size_t(e->id)] = e;
             positions_[table][std::size_t(e->id)] = position;
         }
@@ -66,7 +72,8 @@ CheckLookup::CheckLookup(const CfgStore& store) : store_(store) {
     categoryActivity_.assign(std::size_t(idLimit(kCategoryTable)), Activity::Inactive);
     for (std::size_t id = 0; id < categoryActivity_.size(); ++id) {
         const TagStore* category = store.entry(kCategoryTable, int(id));
-        if (!category) continue;
+        if (!category)
+            continue;
         if (category->builtinCode == 1)
             categoryActivity_[id] = Activity::Active;
         else if (category->builtinCode == kBuiltinCodeUndefinedCategory)
@@ -78,49 +85,61 @@ CheckLookup::CheckLookup(const CfgStore& store) : store_(store) {
 
 void CheckLookup::indexTable(int table, NameIds& names, std::vector<std::vector<int>>* idsByName,
                              std::vector<int>* nameIdOfId) {
-    if (nameIdOfId) nameIdOfId->assign(std::size_t(idLimit(table)), -1);
+    if (nameIdOfId)
+        nameIdOfId->assign(std::size_t(idLimit(table)), -1);
     const int count = store_.count(table);
     for (int position = 0; position < count; ++position) {
         const TagStore* e = store_.entryAt(table, position);
-        if (!e || e->id < 0) continue;
+        if (!e || e->id < 0)
+            continue;
         const int nameId = names.intern(foldCase(nameOf(*e)));
         if (idsByName) {
-            if (int(idsByName->size()) <= nameId) idsByName->resize(std::size_t(nameId) + 1);
+            if (int(idsByName->size()) <= nameId)
+                idsByName->resize(std::size_t(nameId) + 1);
             (*idsByName)[std::size_t(nameId)].push_back(e->id);
         }
-        if (nameIdOfId && e->id < idLimit(table)) (*nameIdOfId)[std::size_t(e->id)] = nameId;
+        if (nameIdOfId && e->id < idLimit(table))
+            (*nameIdOfId)[std::size_t(e->id)] = nameId;
     }
 }
 
-int CheckLookup::idLimit(int table) const { return store_.contents().idMaps[table].count(); }
+int CheckLookup::idLimit(int table) const {
+    return store_.contents().idMaps[table].count();
+}
 
 const TagStore* CheckLookup::entry(int table, int id) const {
-    if (table < 0 || table >= kTableCount || id < 0 || std::size_t(id) >= byId_[table].size()) return nullptr;
+    if (table < 0 || table >= kTableCount || id < 0 || std::size_t(id) >= byId_[table].size())
+        return nullptr;
     return byId_[table][std::size_t(id)];
 }
 
 int CheckLookup::position(int table, int id) const {
-    if (table < 0 || table >= kTableCount || id < 0 || std::size_t(id) >= positions_[table].size()) return INT_MAX;
+    if (table < 0 || table >= kTableCount || id < 0 || std::size_t(id) >= positions_[table].size())
+        return INT_MAX;
     return positions_[table][std::size_t(id)];
 }
 
 const TagAttributes& CheckLookup::attributesOf(int tagId) const {
     static const TagAttributes kNone;
     const TagStore* tag = entry(kTagTable, tagId);
-    if (!tag) return kNone;
+    if (!tag)
+        return kNone;
     std::unique_ptr<TagAttributes>& cached = tagAttributes_[std::size_t(tagId)];
     if (!cached) {
         cached = std::make_unique<TagAttributes>();
         for (int id : tag->lists[2].values()) {
             const TagStore* a = entry(kAttributeTable, id);
-            if (!a) continue;
-            cached->attributes.push_back(TagAttribute{id, a, attributeNameIdOf(id), activity(*a), a->peekOption(0) == 3,
-                                                      a->peekOption(1) == 1});
-            if (a->builtinCode == 1) cached->ignoreAll = true;
+            if (!a)
+                continue;
+            cached->attributes.push_back(TagAttribute{id, a, attributeNameIdOf(id), activity(*a),
+                                                      a->peekOption(0) == 3, a->peekOption(1) == 1});
+            if (a->builtinCode == 1)
+                cached->ignoreAll = true;
         }
         for (std::size_t k = 0; k < cached->attributes.size(); ++k) {
             const TagAttribute& a = cached->attributes[k];
-            if (a.activity == Activity::Undefined || (a.activity == Activity::Active && (a.required || a.warnIfMissing)))
+            if (a.activity == Activity::Undefined ||
+                (a.activity == Activity::Active && (a.required || a.warnIfMissing)))
                 cached->alwaysVisited.push_back(int(k));
             cached->byName.emplace_back(a.nameId, int(k));
         }
@@ -132,7 +151,8 @@ const TagAttributes& CheckLookup::attributesOf(int tagId) const {
 const TagRange& CheckLookup::rangeOf(int tagId) const {
     static const TagRange kNone{{}, {}, 1 << 30, 1 << 30, 1 << 30, 1 << 30, {}, {}};
     const TagStore* tag = entry(kTagTable, tagId);
-    if (!tag) return kNone;
+    if (!tag)
+        return kNone;
     std::unique_ptr<TagRange>& cached = tagRanges_[std::size_t(tagId)];
     if (!cached) {
         cached = std::make_unique<TagRange>(kNone);
@@ -144,13 +164,18 @@ const TagRange& CheckLookup::rangeOf(int tagId) const {
                 const TagStore* e = entry(kTagTable, ids[j]);
                 const int nameId = e ? tagNameId(ids[j]) : -1;
                 names->push_back(nameId);
-                if (!e) continue;
-                if (e->builtinCode == 1 && *everywhere > int(j)) *everywhere = int(j);
-                if (e->builtinCode == 2 && *firstTag > int(j)) *firstTag = int(j);
-                if (nameId >= 0 && (*places)[std::size_t(nameId)] > int(j)) (*places)[std::size_t(nameId)] = int(j);
+                if (!e)
+                    continue;
+                if (e->builtinCode == 1 && *everywhere > int(j))
+                    *everywhere = int(j);
+                if (e->builtinCode == 2 && *firstTag > int(j))
+                    *firstTag = int(j);
+                if (nameId >= 0 && (*places)[std::size_t(nameId)] > int(j))
+                    (*places)[std::size_t(nameId)] = int(j);
             }
         };
-        gather(tag->lists[0], &cached->validNames, &cached->validEverywhere, &cached->validFirstTag, &cached->validPlace);
+        gather(tag->lists[0], &cached->validNames, &cached->validEverywhere, &cached->validFirstTag,
+               &cached->validPlace);
         gather(tag->lists[1], &cached->invalidNames, &cached->invalidEverywhere, &cached->invalidFirstTag,
                &cached->invalidPlace);
     }
@@ -163,32 +188,41 @@ std::string_view CheckLookup::name(int table, int id) const {
 }
 
 Activity CheckLookup::activity(const TagStore& e) const {
-    if (e.category < 0 || std::size_t(e.category) >= categoryActivity_.size()) return Activity::Inactive;
+    if (e.category < 0 || std::size_t(e.category) >= categoryActivity_.size())
+        return Activity::Inactive;
     return categoryActivity_[std::size_t(e.category)];
 }
 
-bool CheckLookup::hasActiveCategory() const { return store_.activeCategoryCount() > 0; }
+bool CheckLookup::hasActiveCategory() const {
+    return store_.activeCategoryCount() > 0;
+}
 
 const std::vector<int>& CheckLookup::tagsNamed(int nameId) const {
-    if (nameId < 0 || std::size_t(nameId) >= tagsByName_.size()) return kNoIds;
+    if (nameId < 0 || std::size_t(nameId) >= tagsByName_.size())
+        return kNoIds;
     return tagsByName_[std::size_t(nameId)];
 }
 
 int CheckLookup::tagNameId(int tagId) const {
-    if (tagId < 0 || std::size_t(tagId) >= tagNameOfId_.size()) return -1;
+    if (tagId < 0 || std::size_t(tagId) >= tagNameOfId_.size())
+        return -1;
     return tagNameOfId_[std::size_t(tagId)];
 }
 
-int CheckLookup::attributeNameId(std::string_view word) const { return attributeNames_.find(foldCase(word)); }
+int CheckLookup::attributeNameId(std::string_view word) const {
+    return attributeNames_.find(foldCase(word));
+}
 
 int CheckLookup::attributeNameIdOf(int attributeId) const {
-    if (attributeId < 0 || std::size_t(attributeId) >= attributeNameOfId_.size()) return -1;
+    if (attributeId < 0 || std::size_t(attributeId) >= attributeNameOfId_.size())
+        return -1;
     return attributeNameOfId_[std::size_t(attributeId)];
 }
 
 const std::vector<int>& CheckLookup::entitiesNamed(std::string_view name) const {
     const int nameId = entityNames_.find(foldCase(name));
-    if (nameId < 0 || std::size_t(nameId) >= entitiesByName_.size()) return kNoIds;
+    if (nameId < 0 || std::size_t(nameId) >= entitiesByName_.size())
+        return kNoIds;
     return entitiesByName_[std::size_t(nameId)];
 }
 

@@ -104,7 +104,8 @@ public:
     const std::vector<int>& entitiesNamed(std::string_view name) const;
 
 private:
-    void indexTable(int table, NameIds& names, std::vector<std::vector<int>>* idsByName, std::vector<int>* nameIdOfId);
+    void indexTable(int table, NameIds& names, std::vector<std::vector<int>>* idsByName,
+                    std::vector<int>* nameIdOfId);
 
     // One more than the largest id a table can hold: the length of its id map.
     int idLimit(int table) const;

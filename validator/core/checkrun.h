@@ -34,7 +34,8 @@ private:
     bool isActive(int table, const TagStore& entry, std::string_view warnName);
     void giveUsedMessages(const std::vector<int>& candidates);
     bool inRange(int tagId, bool firstTag, bool* inInvalidRange);
-    std::string rangeText(const std::vector<int>& valid, const std::vector<int>& invalid, bool inInvalidRange);
+    std::string rangeText(const std::vector<int>& valid, const std::vector<int>& invalid,
+                          bool inInvalidRange);
     void takeProperties(const std::vector<int>& candidates, std::string_view nameAsWritten);
     void checkAttributes();
     void matchAttributes(std::vector<int>* used, std::vector<int>* failed);
@@ -71,10 +72,10 @@ private:
     // The opening tag being checked.
     std::vector<int> candidates_;
     int warnNoAttributes_ = 0;
-    std::string tagName_;                   // record 0 as written
-    std::vector<int> recordNameIds_;        // attribute name id of each record
-    std::vector<char> recordNames_;         // by attribute name id: a record holds that name
-    std::string validAttributes_;           // the composed part of error 85, made once per tag
+    std::string tagName_;             // record 0 as written
+    std::vector<int> recordNameIds_;  // attribute name id of each record
+    std::vector<char> recordNames_;   // by attribute name id: a record holds that name
+    std::string validAttributes_;     // the composed part of error 85, made once per tag
     bool validAttributesMade_ = false;
     std::unordered_set<int> messagesGiven_;  // tag ids whose message when used was given
     int cfoutputNameId_ = -1;

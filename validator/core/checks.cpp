@@ -9,7 +9,9 @@ namespace validator {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 bool startsWithNoCase(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() && equalNoCase(text.substr(0, prefix.size()), prefix);
@@ -32,7 +34,8 @@ CheckRun::CheckRun(const Options& options, const CheckLookup& lookup, const Page
       lookup_(lookup),
       page_(page),
       reporter_(options, lines_),
-      scanner_(page, options, reporter_, lines_, ignoring_, [this](std::string_view name) { return checkEntity(name); }),
+      scanner_(page, options, reporter_, lines_, ignoring_,
+               [this](std::string_view name) { return checkEntity(name); }),
       openTags_(lookup.tagNames()) {}
 
 CheckReport CheckRun::run() {
@@ -42,11 +45,13 @@ CheckReport CheckRun::run() {
 
     std::string text;
     while (reporter_.findings().errors() < options_.MaximumErrors && !reporter_.stopped()) {
-        if (!scanner_.nextTag(text)) break;
+        if (!scanner_.nextTag(text))
+            break;
         handleTag(text);
     }
     counts_.lastLineRead = lines_.current;
-    if (ignoring_) counts_.linesIgnored += lines_.current - ignoreStartLine_;
+    if (ignoring_)
+        counts_.linesIgnored += lines_.current - ignoreStartLine_;
     counts_.entities = scanner_.entitiesFound();
 
     checkHighBytes();
@@ -65,40 +70,49 @@ CheckReport CheckRun::run() {
 }
 
 bool CheckRun::isAwaitedClosingTag(std::string_view text) const {
-    if (text.empty() || text[0] != '/') return false;
+    if (text.empty() || text[0] != '/')
+        return false;
     std::size_t i = 1;
     while (i < text.size() && isBlank(text[i])) ++i;
     const std::string_view rest = text.substr(i);
-    if (!startsWithNoCase(rest, awaitedName_)) return false;
+    if (!startsWithNoCase(rest, awaitedName_))
+        return false;
     return rest.size() == awaitedName_.size() || isBlank(rest[awaitedName_.size()]);
 }
 
 void CheckRun::handleTag(std::string& text) {
     const FoldResult folded = foldNestedBlocks(text, options_.IgnoreActiveServer, options_.CollapseASPInTags);
     counts_.serverSections += folded.serverBlocks;
-    if (folded.collapsedServer) reporter_.comment(212);
-    if (folded.collapsedProcessing) reporter_.comment(220);
-    if (folded.collapsedMacro) reporter_.comment(224);
+    if (folded.collapsedServer)
+        reporter_.comment(212);
+    if (folded.collapsedProcessing)
+        reporter_.comment(220);
+    if (folded.collapsedMacro)
+        reporter_.comment(224);
 
     std::size_t first = 0;
     while (first < text.size() && isBlank(text[first])) ++first;
     const std::string_view tag = std::string_view(text).substr(first);
 
     if (ignoring_) {
-        if (!isAwaitedClosingTag(tag)) return;
+        if (!isAwaitedClosingTag(tag))
+            return;
         counts_.linesIgnored += lines_.current - ignoreStartLine_;
         ignoring_ = false;
     }
-    if (first > 0 && !options_.AllowSpaces2) reporter_.error(71);
+    if (first > 0 && !options_.AllowSpaces2)
+        reporter_.error(71);
 
     if (tag.empty()) {
         reporter_.error(304);
     } else if (tag[0] == '!') {
         if (counts_.tagNames == 0 && startsWithNoCase(tag, "!DOCTYPE")) {
-            if (counts_.prologues > 0) reporter_.error(98);
+            if (counts_.prologues > 0)
+                reporter_.error(98);
             ++counts_.prologues;
         } else {
-            if (options_.StrictComments && !tag.starts_with("!--")) reporter_.error(87);
+            if (options_.StrictComments && !tag.starts_with("!--"))
+                reporter_.error(87);
             ++counts_.htmlComments;
         }
     } else if (tag[0] == '%' && options_.IgnoreActiveServer) {
@@ -106,7 +120,8 @@ void CheckRun::handleTag(std::string& text) {
     } else if (tag[0] == '?' || tag.starts_with("##")) {
         // a processing block: neither checked nor counted
     } else {
-        if (isBlank(text.back()) && !options_.AllowSpaces2) reporter_.error(76);
+        if (isBlank(text.back()) && !options_.AllowSpaces2)
+            reporter_.error(76);
         if (tag[0] == '/') {
             ++counts_.closingTags;
             checkClosingTag(tag);
@@ -118,7 +133,8 @@ void CheckRun::handleTag(std::string& text) {
 }
 
 void CheckRun::checkHighBytes() {
-    if (!options_.CheckForHighASCII) return;
+    if (!options_.CheckForHighASCII)
+        return;
     PageLine line;
     std::size_t start = 0;
     for (int number = 1; !reporter_.stopped() && page_.lineAt(start, &line); ++number, start = line.next) {
@@ -132,9 +148,11 @@ void CheckRun::checkHighBytes() {
 }
 
 void CheckRun::checkEndOfDocument() {
-    if (ignoring_) reporter_.error(91, {awaitedName_, awaitedTagLine_});
+    if (ignoring_)
+        reporter_.error(91, {awaitedName_, awaitedTagLine_});
     for (int position : openTags_.required()) {
-        if (reporter_.stopped()) break;
+        if (reporter_.stopped())
+            break;
         const OpenTags::Tag& tag = openTags_.at(position);
         reporter_.error(69, {openTags_.spelling(tag)}, {}, tag.tagLine);
     }
@@ -142,17 +160,20 @@ void CheckRun::checkEndOfDocument() {
 
 void CheckRun::checkClosingTag(std::string_view text) {
     words_.split(text, SplitRules{options_.AllowSpacesAroundEqual}, reporter_, nullptr);
-    if (words_.count() == 0) return;
+    if (words_.count() == 0)
+        return;
     const WordRecord& first = words_.record(0);
     std::string name;
     if (first.name == "/" && words_.count() >= 2) {
         const WordRecord& second = words_.record(1);
         const std::string joined = "/" + second.name;
         reporter_.error(73, {joined});
-        if ((second.hasValue && !second.value.empty()) || words_.count() > 2) reporter_.error(72, {joined});
+        if ((second.hasValue && !second.value.empty()) || words_.count() > 2)
+            reporter_.error(72, {joined});
         name = second.name;
     } else {
-        if (words_.count() > 1) reporter_.error(72, {first.name});
+        if (words_.count() > 1)
+            reporter_.error(72, {first.name});
         name = first.name.substr(1);
     }
     if (name.empty()) {
@@ -166,12 +187,14 @@ void CheckRun::checkClosingTag(std::string_view text) {
     }
     if (options_.CheckNesting) {
         for (int position : openTags_.requiredAbove(matched)) {
-            if (reporter_.stopped()) break;
+            if (reporter_.stopped())
+                break;
             const OpenTags::Tag& passed = openTags_.at(position);
             reporter_.error(74, {name, openTags_.spelling(passed), passed.tagLine});
         }
     }
-    if (openTags_.at(matched).closing == kNoClosing) reporter_.error(78, {name, name});
+    if (openTags_.at(matched).closing == kNoClosing)
+        reporter_.error(78, {name, name});
     openTags_.close(matched);
 }
 

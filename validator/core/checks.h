@@ -19,8 +19,8 @@ struct CheckCounts {
     int linesInFile = 0;
     int lastLineRead = 0;
     int linesIgnored = 0;
-    int entities = 0;        // valid character entities
-    int tagNames = 0;        // opening tags seen
+    int entities = 0;  // valid character entities
+    int tagNames = 0;  // opening tags seen
     int closingTags = 0;
     int serverSections = 0;
     int htmlComments = 0;

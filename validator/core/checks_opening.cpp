@@ -26,22 +26,29 @@ bool isPlaceholder(std::string_view value, bool collapseServer) {
 
 QuoteKind quoteKindOf(Quote quote) {
     switch (quote) {
-        case Quote::Single: return QuoteKind::Single;
-        case Quote::Double: return QuoteKind::Double;
-        case Quote::None: break;
+        case Quote::Single:
+            return QuoteKind::Single;
+        case Quote::Double:
+            return QuoteKind::Double;
+        case Quote::None:
+            break;
     }
     return QuoteKind::None;
 }
 
-std::string_view bytesOf(const StrStore& s) { return {s.bytes().constData(), std::size_t(s.length())}; }
+std::string_view bytesOf(const StrStore& s) {
+    return {s.bytes().constData(), std::size_t(s.length())};
+}
 
 // Keeps each name at its last place only.
 std::vector<int> lastOfEachName(const std::vector<int>& ids, const CheckLookup& lookup) {
     std::vector<int> kept;
     std::unordered_set<std::string> seen;
     for (auto it = ids.rbegin(); it != ids.rend(); ++it) {
-        if (!lookup.entry(kTagTable, *it)) continue;
-        if (seen.insert(foldCase(lookup.name(kTagTable, *it))).second) kept.push_back(*it);
+        if (!lookup.entry(kTagTable, *it))
+            continue;
+        if (seen.insert(foldCase(lookup.name(kTagTable, *it))).second)
+            kept.push_back(*it);
     }
     std::reverse(kept.begin(), kept.end());
     return kept;
@@ -66,11 +73,13 @@ bool CheckRun::isActive(int table, const TagStore& entry, std::string_view warnN
 
 void CheckRun::checkOpeningTag(std::string_view text) {
     TagMode mode = TagMode::NotChecked;
-    words_.split(text, SplitRules{options_.AllowSpacesAroundEqual}, reporter_, [&](const WordRecord& tagName) {
-        mode = lookUpTag(tagName);
-        return mode == TagMode::IgnoreAll;
-    });
-    if (mode == TagMode::Checked && !reporter_.stopped()) checkAttributes();
+    words_.split(text, SplitRules{options_.AllowSpacesAroundEqual}, reporter_,
+                 [&](const WordRecord& tagName) {
+                     mode = lookUpTag(tagName);
+                     return mode == TagMode::IgnoreAll;
+                 });
+    if (mode == TagMode::Checked && !reporter_.stopped())
+        checkAttributes();
 }
 
 CheckRun::TagMode CheckRun::lookUpTag(const WordRecord& record) {
@@ -98,8 +107,7 @@ CheckRun::TagMode CheckRun::lookUpTag(const WordRecord& record) {
 
         std::vector<int> kept, dropped;
         bool inInvalidRange = false;
-        for (int id : candidates_)
-            (inRange(id, firstTag, &inInvalidRange) ? kept : dropped).push_back(id);
+        for (int id : candidates_) (inRange(id, firstTag, &inInvalidRange) ? kept : dropped).push_back(id);
         if (!kept.empty()) {
             candidates_ = std::move(kept);
             break;
@@ -118,7 +126,8 @@ CheckRun::TagMode CheckRun::lookUpTag(const WordRecord& record) {
         if (firstTag && !retry && !valid.empty() && lookup_.entry(kTagTable, valid[0])->builtinCode == 0) {
             const std::string container(lookup_.name(kTagTable, valid[0]));
             reporter_.comment(216, {container, container});
-            openTags_.push(std::string_view(container).substr(0, kMaxNameBytes), kOptionalClosing, lines_.tag);
+            openTags_.push(std::string_view(container).substr(0, kMaxNameBytes), kOptionalClosing,
+                           lines_.tag);
             continue;
         }
         reporter_.error(67, {tagName_}, rangeText(valid, invalid, inInvalidRange));
@@ -127,7 +136,8 @@ CheckRun::TagMode CheckRun::lookUpTag(const WordRecord& record) {
 
     takeProperties(candidates_, tagName_);
     for (int id : candidates_)
-        if (lookup_.attributesOf(id).ignoreAll) return TagMode::IgnoreAll;
+        if (lookup_.attributesOf(id).ignoreAll)
+            return TagMode::IgnoreAll;
     return TagMode::Checked;
 }
 
@@ -135,8 +145,10 @@ void CheckRun::giveUsedMessages(const std::vector<int>& candidates) {
     std::unordered_set<std::string> given;
     for (int id : candidates) {
         const TagStore& e = *lookup_.entry(kTagTable, id);
-        if (e.peekOption(2) != 1 || e.messages[0].isEmpty()) continue;
-        if (!messagesGiven_.insert(id).second) continue;
+        if (e.peekOption(2) != 1 || e.messages[0].isEmpty())
+            continue;
+        if (!messagesGiven_.insert(id).second)
+            continue;
         if (given.insert(bilingualFilter(bytesOf(e.messages[0]), reporter_.language())).second)
             reporter_.message(bytesOf(e.messages[0]));
     }
@@ -149,10 +161,12 @@ bool CheckRun::inRange(int tagId, bool firstTag, bool* inInvalidRange) {
     // entry decides at its place; with TagRangeAlwaysValid any valid range decides at once.
     const bool firstTagCounts = firstTag || options_.FirstTagAnywhere;
     int validAt = std::min(range.validEverywhere, firstTagCounts ? range.validFirstTag : kNever);
-    if (options_.TagRangeAlwaysValid && !range.validNames.empty()) validAt = 0;
+    if (options_.TagRangeAlwaysValid && !range.validNames.empty())
+        validAt = 0;
     const int invalidAt = std::min(range.invalidEverywhere, firstTagCounts ? range.invalidFirstTag : kNever);
     if (validAt != kNever || invalidAt != kNever) {
-        if (validAt <= invalidAt) return true;
+        if (validAt <= invalidAt)
+            return true;
         *inInvalidRange = true;
         return false;
     }
@@ -160,7 +174,8 @@ bool CheckRun::inRange(int tagId, bool firstTag, bool* inInvalidRange) {
     // one of the last few opened; past those, each listed name is looked up instead, so that a
     // deep stack of tags never closed is not walked for every tag.
     auto named = [&range](int nameId) {
-        return range.place(range.validPlace, nameId) != kNever || range.place(range.invalidPlace, nameId) != kNever;
+        return range.place(range.validPlace, nameId) != kNever ||
+               range.place(range.invalidPlace, nameId) != kNever;
     };
     constexpr int kNearestLooked = 16;
     int deciding = -1;
@@ -176,14 +191,17 @@ bool CheckRun::inRange(int tagId, bool firstTag, bool* inInvalidRange) {
         for (const std::vector<int>* names : {&range.validNames, &range.invalidNames})
             for (int nameId : *names) deciding = std::max(deciding, openTags_.mostRecent(nameId));
     }
-    if (deciding < 0) return false;
+    if (deciding < 0)
+        return false;
     const int nameId = openTags_.at(deciding).nameId;
-    if (range.place(range.validPlace, nameId) <= range.place(range.invalidPlace, nameId)) return true;
+    if (range.place(range.validPlace, nameId) <= range.place(range.invalidPlace, nameId))
+        return true;
     *inInvalidRange = true;
     return false;
 }
 
-std::string CheckRun::rangeText(const std::vector<int>& valid, const std::vector<int>& invalid, bool inInvalidRange) {
+std::string CheckRun::rangeText(const std::vector<int>& valid, const std::vector<int>& invalid,
+                                bool inInvalidRange) {
     const Language language = reporter_.language();
     auto namesOf = [this](const std::vector<int>& ids) {
         std::vector<std::string> names;
@@ -192,12 +210,15 @@ std::string CheckRun::rangeText(const std::vector<int>& valid, const std::vector
     };
     std::string text;
     if (!valid.empty()) {
-        text += fragmentText(Fragment::ValidRange, language) + joinNames(namesOf(valid), Conjunction::And, language) + ".";
+        text += fragmentText(Fragment::ValidRange, language) +
+                joinNames(namesOf(valid), Conjunction::And, language) + ".";
         for (int id : valid)
-            if (lookup_.entry(kTagTable, id)->builtinCode == kFirstTagCode) reporter_.comment(222);
+            if (lookup_.entry(kTagTable, id)->builtinCode == kFirstTagCode)
+                reporter_.comment(222);
     }
     if (!invalid.empty())
-        text += fragmentText(Fragment::InvalidRange, language) + joinNames(namesOf(invalid), Conjunction::And, language) + ".";
+        text += fragmentText(Fragment::InvalidRange, language) +
+                joinNames(namesOf(invalid), Conjunction::And, language) + ".";
     text += fragmentText(inInvalidRange ? Fragment::InInvalidRange : Fragment::NotInValidRange, language);
     return text;
 }
@@ -213,7 +234,8 @@ void CheckRun::takeProperties(const std::vector<int>& candidates, std::string_vi
     int warnNoAttributes = first.peekOption(3);
     for (std::size_t k = 1; k < candidates.size(); ++k) {
         const TagStore& other = *lookup_.entry(kTagTable, candidates[k]);
-        if (warnNoAttributes != 0 || other.peekOption(3) != 0) warnNoAttributes = 1;
+        if (warnNoAttributes != 0 || other.peekOption(3) != 0)
+            warnNoAttributes = 1;
         if (closingOf(other) != closing) {
             reporter_.warning(100, {nameAsWritten}, nameAsWritten);
             closing = kOptionalClosing;
@@ -234,7 +256,8 @@ void CheckRun::takeProperties(const std::vector<int>& candidates, std::string_vi
 }
 
 void CheckRun::checkAttributes() {
-    if (warnNoAttributes_ == 1 && words_.count() == 1) reporter_.warning(108, {tagName_});
+    if (warnNoAttributes_ == 1 && words_.count() == 1)
+        reporter_.warning(108, {tagName_});
     recordNameIds_.assign(std::size_t(words_.count()), -1);
     for (int k = 1; k < words_.count(); ++k) {
         WordRecord& r = words_.record(k);
@@ -256,15 +279,20 @@ void CheckRun::matchAttributes(std::vector<int>* used, std::vector<int>* failed)
     // candidates are walked without comparing every attribute with every record.
     recordNames_.assign(std::size_t(lookup_.attributeNameCount()), 0);
     for (int k = 1; k < words_.count(); ++k)
-        if (recordNameIds_[std::size_t(k)] >= 0) recordNames_[std::size_t(recordNameIds_[std::size_t(k)])] = 1;
-    auto hasRecordNamed = [this](int nameId) { return nameId >= 0 && recordNames_[std::size_t(nameId)] != 0; };
+        if (recordNameIds_[std::size_t(k)] >= 0)
+            recordNames_[std::size_t(recordNameIds_[std::size_t(k)])] = 1;
+    auto hasRecordNamed = [this](int nameId) {
+        return nameId >= 0 && recordNames_[std::size_t(nameId)] != 0;
+    };
     auto appendMadeUp = [this](const TagStore& attribute, int nameId) {
         WordRecord* r = words_.append();
-        if (!r) return;
+        if (!r)
+            return;
         r->name = std::string(bytesOf(attribute.name).substr(0, kMaxNameBytes));
         r->madeUp = r->attributeAccepted = r->valueAccepted = true;
         recordNameIds_.push_back(nameId);
-        if (nameId >= 0) recordNames_[std::size_t(nameId)] = 1;
+        if (nameId >= 0)
+            recordNames_[std::size_t(nameId)] = 1;
     };
     std::vector<int> visited;
     for (int candidate : candidates_) {
@@ -274,7 +302,8 @@ void CheckRun::matchAttributes(std::vector<int>* used, std::vector<int>* failed)
         visited = list.alwaysVisited;
         for (int k = 1; k < words_.count(); ++k) {
             const int nameId = recordNameIds_[std::size_t(k)];
-            if (nameId < 0) continue;
+            if (nameId < 0)
+                continue;
             auto it = std::lower_bound(list.byName.begin(), list.byName.end(), std::make_pair(nameId, -1));
             for (; it != list.byName.end() && it->first == nameId; ++it) visited.push_back(it->second);
         }
@@ -289,20 +318,25 @@ void CheckRun::matchAttributes(std::vector<int>* used, std::vector<int>* failed)
             const bool active = a.activity == Activity::Active;
             if (hasRecordNamed(a.nameId)) {
                 for (int k = 1; k < words_.count(); ++k) {
-                    if (recordNameIds_[std::size_t(k)] != a.nameId) continue;
+                    if (recordNameIds_[std::size_t(k)] != a.nameId)
+                        continue;
                     WordRecord& r = words_.record(k);
-                    if (active && !r.madeUp) used->push_back(a.id);
-                    if (r.attributeAccepted && r.valueAccepted) continue;
+                    if (active && !r.madeUp)
+                        used->push_back(a.id);
+                    if (r.attributeAccepted && r.valueAccepted)
+                        continue;
                     if (active) {
                         r.attributeAccepted = true;
                         checkValue(r, *a.entry);
-                        if (!r.valueAccepted) failed->push_back(a.id);
+                        if (!r.valueAccepted)
+                            failed->push_back(a.id);
                     } else if (!r.attributeAccepted) {
                         r.attributeError = 81;
                     }
                 }
             }
-            if (!active) continue;
+            if (!active)
+                continue;
             if (a.required && !hasRecordNamed(a.nameId)) {
                 appendMadeUp(*a.entry, a.nameId);
                 reporter_.error(79, {tagName_, bytesOf(a.entry->name)});
@@ -319,7 +353,8 @@ void CheckRun::checkValue(WordRecord& r, const TagStore& attribute) {
     const std::vector<std::int32_t>& values = attribute.lists[0].values();
     for (std::size_t k = 0; k < values.size(); ++k) {
         const TagStore* value = lookup_.entry(kValueTable, values[k]);
-        if (!value || !isActive(kValueTable, *value, bytesOf(value->name))) continue;
+        if (!value || !isActive(kValueTable, *value, bytesOf(value->name)))
+            continue;
         if (k == 1 && r.hasValue && isPlaceholder(r.value, options_.CollapseASPInTags)) {
             r.valueAccepted = true;
             return;
@@ -332,20 +367,25 @@ void CheckRun::checkValue(WordRecord& r, const TagStore& attribute) {
                 static bool noticeShown = false;  // once per process
                 if (!noticeShown) {
                     noticeShown = true;
-                    if (newerConfigurationNotice()) newerConfigurationNotice()(reporter_.language());
+                    if (newerConfigurationNotice())
+                        newerConfigurationNotice()(reporter_.language());
                 }
                 continue;
             }
-            if (!valueTypeAccepts(code, r.hasValue, r.value)) continue;
+            if (!valueTypeAccepts(code, r.hasValue, r.value))
+                continue;
             if (r.hasValue && !options_.IgnoreQuoteRequirements)
                 error = quotationError(value->peekOption(0), quoteKindOf(r.quote), options_.QuotesEquivalent);
         } else {
             const std::string_view name = bytesOf(value->name);
-            if (!equalNoCase(name, r.value)) continue;
+            if (!equalNoCase(name, r.value))
+                continue;
             if (r.hasValue) {
                 if (!options_.IgnoreQuoteRequirements)
-                    error = quotationError(value->peekOption(0), quoteKindOf(r.quote), options_.QuotesEquivalent);
-                if (value->peekOption(1) == kCaseSensitive && name != r.value) error = 84;
+                    error =
+                        quotationError(value->peekOption(0), quoteKindOf(r.quote), options_.QuotesEquivalent);
+                if (value->peekOption(1) == kCaseSensitive && name != r.value)
+                    error = 84;
             }
         }
         if (error == 0) {
@@ -357,14 +397,17 @@ void CheckRun::checkValue(WordRecord& r, const TagStore& attribute) {
 }
 
 void CheckRun::giveAttributeMessages(const std::vector<int>& ids, int which, int option) {
-    if (ids.empty()) return;
+    if (ids.empty())
+        return;
     std::unordered_set<std::string> given;
     for (int id : ids) {
         const TagStore* a = lookup_.entry(kAttributeTable, id);
-        if (!a || a->peekOption(option) != 1 || a->messages[which].isEmpty()) continue;
+        if (!a || a->peekOption(option) != 1 || a->messages[which].isEmpty())
+            continue;
         const std::string_view raw = bytesOf(a->messages[which]);
         std::string text = bilingualFilter(raw, reporter_.language());
-        if (!text.empty() && given.insert(std::move(text)).second) reporter_.message(raw);
+        if (!text.empty() && given.insert(std::move(text)).second)
+            reporter_.message(raw);
     }
 }
 
@@ -378,22 +421,31 @@ void CheckRun::reportRecordErrors() {
                 reporter_.error(r.attributeError, {r.name});
         } else if (!r.valueAccepted) {
             switch (r.valueError) {
-                case 86: reporter_.error(86, {r.name, r.value}, expectedValuesText(r)); break;
-                case 89: reporter_.error(89, {r.name}); break;
-                case 84: reporter_.error(84, {r.value}); break;
-                default: reporter_.error(r.valueError, {r.value, r.name});
+                case 86:
+                    reporter_.error(86, {r.name, r.value}, expectedValuesText(r));
+                    break;
+                case 89:
+                    reporter_.error(89, {r.name});
+                    break;
+                case 84:
+                    reporter_.error(84, {r.value});
+                    break;
+                default:
+                    reporter_.error(r.valueError, {r.value, r.name});
             }
         }
     }
 }
 
 std::string CheckRun::validAttributesText() {
-    if (validAttributesMade_) return validAttributes_;
+    if (validAttributesMade_)
+        return validAttributes_;
     validAttributesMade_ = true;
     std::vector<int> ids;
     for (int candidate : candidates_)
         for (const TagAttribute& a : lookup_.attributesOf(candidate).attributes)
-            if (a.activity == Activity::Active) ids.push_back(a.id);
+            if (a.activity == Activity::Active)
+                ids.push_back(a.id);
     std::stable_sort(ids.begin(), ids.end(), [this](int a, int b) {
         return lookup_.position(kAttributeTable, a) < lookup_.position(kAttributeTable, b);
     });
@@ -408,8 +460,8 @@ std::string CheckRun::validAttributesText() {
     else if (names.size() == 1)
         validAttributes_ = fragmentText(Fragment::OneAttribute, language) + names[0] + ".";
     else
-        validAttributes_ =
-            fragmentText(Fragment::SeveralAttributes, language) + joinNames(names, Conjunction::And, language) + ".";
+        validAttributes_ = fragmentText(Fragment::SeveralAttributes, language) +
+                           joinNames(names, Conjunction::And, language) + ".";
     return validAttributes_;
 }
 
@@ -423,25 +475,32 @@ std::string CheckRun::expectedValuesText(const WordRecord& r) {
     std::vector<std::string> items;
     for (int id : ids) {
         const TagStore* v = lookup_.entry(kValueTable, id);
-        if (!v) continue;
+        if (!v)
+            continue;
         const int code = v->builtinCode;
-        if (code == kIgnoreValueType || code == kCfHexType || code == kColdFusionType) continue;
+        if (code == kIgnoreValueType || code == kCfHexType || code == kColdFusionType)
+            continue;
         if (code == 0) {
             items.push_back("\"" + std::string(bytesOf(v->name)) + "\"");
         } else {
             const std::string& description = valueTypeDescription(code, language);
-            if (!description.empty()) items.push_back(description);
+            if (!description.empty())
+                items.push_back(description);
         }
     }
-    if (items.empty()) return {};
-    if (items.size() == 1) return fragmentText(Fragment::OneValue, language) + items[0] + ".";
-    return fragmentText(Fragment::SeveralValues, language) + joinNames(items, Conjunction::Or, language) + ".";
+    if (items.empty())
+        return {};
+    if (items.size() == 1)
+        return fragmentText(Fragment::OneValue, language) + items[0] + ".";
+    return fragmentText(Fragment::SeveralValues, language) + joinNames(items, Conjunction::Or, language) +
+           ".";
 }
 
 void CheckRun::reportDuplicates() {
     for (int i = 1; i + 1 < words_.count() && !reporter_.stopped(); ++i) {
         WordRecord& r = words_.record(i);
-        if (r.name.empty()) continue;
+        if (r.name.empty())
+            continue;
         int later = 0;
         for (int j = i + 1; j < words_.count(); ++j) {
             WordRecord& other = words_.record(j);
@@ -450,7 +509,8 @@ void CheckRun::reportDuplicates() {
                 other.name.clear();
             }
         }
-        if (later > 0) reporter_.warning(103, {r.name, later + 1, tagName_});
+        if (later > 0)
+            reporter_.warning(103, {r.name, later + 1, tagName_});
     }
 }
 

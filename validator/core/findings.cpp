@@ -4,16 +4,20 @@
 
 namespace validator {
 
-void FindingsList::clear() { *this = FindingsList(); }
+void FindingsList::clear() {
+    *this = FindingsList();
+}
 
 void FindingsList::add(FindingType type, int line, int commentNumber, std::string text) {
     int ordinal = 0;
     if (isError(type)) {
         ordinal = ++errors_;
-        if (firstErrorLine_ == 0 || line < firstErrorLine_) firstErrorLine_ = line;
+        if (firstErrorLine_ == 0 || line < firstErrorLine_)
+            firstErrorLine_ = line;
     } else if (isWarning(type)) {
         ordinal = ++warnings_;
-        if (firstWarningLine_ == 0 || line < firstWarningLine_) firstWarningLine_ = line;
+        if (firstWarningLine_ == 0 || line < firstWarningLine_)
+            firstWarningLine_ = line;
     } else if (type == FindingType::Comment) {
         ordinal = ++comments_;
         line = -1;
@@ -21,12 +25,14 @@ void FindingsList::add(FindingType type, int line, int commentNumber, std::strin
         ordinal = ++messages_;
     }
     longest_ = std::max(longest_, int(text.size()));
-    if (!found_.empty()) sorted_ = false;
+    if (!found_.empty())
+        sorted_ = false;
     found_.push_back(Finding{type, line, ordinal, commentNumber, std::move(text)});
 }
 
 const std::vector<Finding>& FindingsList::ordered() {
-    if (sorted_) return found_;
+    if (sorted_)
+        return found_;
     // Sort key: comments after everything; otherwise line × 2, plus 1 for messages so that they
     // follow the errors and warnings of their line. A counting sort keeps equal keys in the
     // order found.
@@ -34,7 +40,8 @@ const std::vector<Finding>& FindingsList::ordered() {
     for (const Finding& f : found_) maxLine = std::max(maxLine, f.line);
     const std::size_t commentKey = std::size_t(maxLine) * 2 + 2;
     auto keyOf = [&](const Finding& f) -> std::size_t {
-        if (f.type == FindingType::Comment) return commentKey;
+        if (f.type == FindingType::Comment)
+            return commentKey;
         const std::size_t line = f.line < 0 ? 0 : std::size_t(f.line);
         return line * 2 + (f.type == FindingType::Message ? 1 : 0);
     };

@@ -13,16 +13,20 @@ namespace validator {
 
 // What a finding is and which line it carries.
 enum class FindingType : std::uint8_t {
-    ErrorAtLine = 0,      // an error at the line the scanner was on (or at the line of a byte)
-    ErrorForTag = 1,      // an error for the tag beginning at a line
+    ErrorAtLine = 0,  // an error at the line the scanner was on (or at the line of a byte)
+    ErrorForTag = 1,  // an error for the tag beginning at a line
     WarningAtLine = 3,
     WarningForTag = 4,
-    Comment = 5,          // a hint; carries no line
-    Message = 6,          // a configuration message for the tag beginning at a line
+    Comment = 5,  // a hint; carries no line
+    Message = 6,  // a configuration message for the tag beginning at a line
 };
 
-inline bool isError(FindingType t) { return t == FindingType::ErrorAtLine || t == FindingType::ErrorForTag; }
-inline bool isWarning(FindingType t) { return t == FindingType::WarningAtLine || t == FindingType::WarningForTag; }
+inline bool isError(FindingType t) {
+    return t == FindingType::ErrorAtLine || t == FindingType::ErrorForTag;
+}
+inline bool isWarning(FindingType t) {
+    return t == FindingType::WarningAtLine || t == FindingType::WarningForTag;
+}
 
 struct Finding {
     FindingType type;

@@ -57,7 +57,7 @@ private:
     NameIds spellingIds_;  // spellings interned exactly as written
     std::vector<Tag> tags_;
     std::vector<std::vector<int>> openByName_;  // per name id: positions of its open tags, ascending
-    std::set<int> required_;                   // positions of open tags whose closing is required
+    std::set<int> required_;                    // positions of open tags whose closing is required
 };
 
 }  // namespace validator

@@ -13,8 +13,10 @@ void measureLine(const char* data, std::size_t size, std::size_t start, PageLine
     const char* from = data + start;
     std::size_t length = size - start;
     // The break is the first CR or LF; memchr finds each far faster than a loop over the bytes.
-    if (const void* lf = std::memchr(from, '\n', length)) length = std::size_t(static_cast<const char*>(lf) - from);
-    if (const void* cr = std::memchr(from, '\r', length)) length = std::size_t(static_cast<const char*>(cr) - from);
+    if (const void* lf = std::memchr(from, '\n', length))
+        length = std::size_t(static_cast<const char*>(lf) - from);
+    if (const void* cr = std::memchr(from, '\r', length))
+        length = std::size_t(static_cast<const char*>(cr) - from);
     const std::size_t breakAt = start + length;
     const void* nul = std::memchr(from, '\0', length);
     line->begin = start;
@@ -28,40 +30,49 @@ void measureLine(const char* data, std::size_t size, std::size_t start, PageLine
 }
 
 int countLines(const char* data, std::size_t size) {
-    if (size == 0) return 0;
+    if (size == 0)
+        return 0;
     // Every LF ends a line, and so does every CR not followed by LF.
     int lines = 0;
-    for (const char* p = data; (p = static_cast<const char*>(std::memchr(p, '\n', std::size_t(data + size - p))));
-         ++p)
+    for (const char* p = data;
+         (p = static_cast<const char*>(std::memchr(p, '\n', std::size_t(data + size - p)))); ++p)
         ++lines;
-    for (const char* p = data; (p = static_cast<const char*>(std::memchr(p, '\r', std::size_t(data + size - p))));
-         ++p)
-        if (p + 1 == data + size || p[1] != '\n') ++lines;
+    for (const char* p = data;
+         (p = static_cast<const char*>(std::memchr(p, '\r', std::size_t(data + size - p)))); ++p)
+        if (p + 1 == data + size || p[1] != '\n')
+            ++lines;
     // A last line without a break still counts.
     const char last = data[size - 1];
-    if (last != '\n' && last != '\r') ++lines;
+    if (last != '\n' && last != '\r')
+        ++lines;
     return lines;
 }
 
 }  // namespace
 
-PageText::PageText(QByteArray bytes) : bytes_(std::move(bytes)) { lineCount_ = countLines(data(), size()); }
+PageText::PageText(QByteArray bytes) : bytes_(std::move(bytes)) {
+    lineCount_ = countLines(data(), size());
+}
 
 bool PageText::lineAt(std::size_t start, PageLine* line) const {
-    if (start >= size()) return false;
+    if (start >= size())
+        return false;
     measureLine(data(), size(), start, line);
     return true;
 }
 
 std::string_view LineWalker::text(int n) {
-    if (n < 1 || n > page_.lineCount()) return {};
+    if (n < 1 || n > page_.lineCount())
+        return {};
     if (n < number_ || number_ == 0) {
         number_ = 0;
-        if (!page_.lineAt(0, &line_)) return {};
+        if (!page_.lineAt(0, &line_))
+            return {};
         number_ = 1;
     }
     while (number_ < n) {
-        if (!page_.lineAt(line_.next, &line_)) return {};
+        if (!page_.lineAt(line_.next, &line_))
+            return {};
         ++number_;
     }
     return line_.text(page_.data());
@@ -70,9 +81,11 @@ std::string_view LineWalker::text(int n) {
 ReadFailure readPage(const QString& path, PageText* page) {
     *page = PageText();
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return ReadFailure::SizeOrMemory;
+    if (!file.open(QIODevice::ReadOnly))
+        return ReadFailure::SizeOrMemory;
     const qint64 size = file.size();
-    if (size < 0 || size > qint64(0x7fffffff) - 2048) return ReadFailure::SizeOrMemory;
+    if (size < 0 || size > qint64(0x7fffffff) - 2048)
+        return ReadFailure::SizeOrMemory;
     QByteArray bytes;
     try {
         bytes.resize(size);
@@ -82,10 +95,12 @@ ReadFailure readPage(const QString& path, PageText* page) {
     qint64 got = 0;
     while (got < size) {
         const qint64 n = file.read(bytes.data() + got, size - got);
-        if (n <= 0) break;
+        if (n <= 0)
+            break;
         got += n;
     }
-    if (got < size) return ReadFailure::ShortRead;
+    if (got < size)
+        return ReadFailure::ShortRead;
     *page = PageText(std::move(bytes));
     return ReadFailure::None;
 }

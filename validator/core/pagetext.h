@@ -53,8 +53,8 @@ private:
 // Why a page could not be read whole: the numbers of the serious-error box.
 enum class ReadFailure : int {
     None = 0,
-    ShortRead = 22,                 // fewer bytes than the file's size could be read
-    SizeOrMemory = 98013002,        // the size cannot be determined, or no memory for the page
+    ShortRead = 22,           // fewer bytes than the file's size could be read
+    SizeOrMemory = 98013002,  // the size cannot be determined, or no memory for the page
 };
 
 // Reads a whole file. The page stays empty on failure.

@@ -25,8 +25,8 @@ void Reporter::reset() {
 }
 
 std::string Reporter::textOf(int number, std::initializer_list<TextArg> args, std::string_view suffix) const {
-    const std::string& pattern =
-        number == 53 && !options_.StrictComments ? nonStrictError53Text(language_) : catalogueText(number, language_);
+    const std::string& pattern = number == 53 && !options_.StrictComments ? nonStrictError53Text(language_)
+                                                                          : catalogueText(number, language_);
     std::string text = formatText(pattern, args);
     text.append(suffix);
     return bilingualFilter(text, language_);
@@ -44,18 +44,30 @@ void Reporter::add(int number, FindingType atLine, FindingType forTag, std::init
     FindingType type = atLine;
     int line = lines_.current;
     switch (rule) {
-        case LineRule::CurrentLine: break;
-        case LineRule::TagLine: type = forTag; line = lines_.tag; break;
-        case LineRule::ByteLine: line = explicitLine; break;
-        case LineRule::OpenTagLine: type = forTag; line = explicitLine; break;
-        case LineRule::None: break;
+        case LineRule::CurrentLine:
+            break;
+        case LineRule::TagLine:
+            type = forTag;
+            line = lines_.tag;
+            break;
+        case LineRule::ByteLine:
+            line = explicitLine;
+            break;
+        case LineRule::OpenTagLine:
+            type = forTag;
+            line = explicitLine;
+            break;
+        case LineRule::None:
+            break;
     }
     recordHints(number);
     findings_.add(type, line, -1, textOf(number, args, suffix));
 }
 
-void Reporter::error(int number, std::initializer_list<TextArg> args, std::string_view suffix, int explicitLine) {
-    if (stopped_) return;
+void Reporter::error(int number, std::initializer_list<TextArg> args, std::string_view suffix,
+                     int explicitLine) {
+    if (stopped_)
+        return;
     if (number != kTooManyErrors && number != kTooManyWarnings) {
         const long long next = static_cast<long long>(findings_.errors()) + 1;
         if (next >= options_.MaximumErrors) {
@@ -67,15 +79,18 @@ void Reporter::error(int number, std::initializer_list<TextArg> args, std::strin
         }
     }
     add(number, FindingType::ErrorAtLine, FindingType::ErrorForTag, args, suffix, explicitLine);
-    if (number == kTooManyErrors || number == kTooManyWarnings) stopped_ = true;
+    if (number == kTooManyErrors || number == kTooManyWarnings)
+        stopped_ = true;
 }
 
 void Reporter::warning(int number, std::initializer_list<TextArg> args, std::string_view onceName) {
-    if (stopped_ || !options_.EnableWarnings) return;
+    if (stopped_ || !options_.EnableWarnings)
+        return;
     std::string key;
     if (madeOncePerName(number)) {
         key = std::to_string(number) + ':' + std::string(onceName.substr(0, kWarnedNameLength));
-        if (warnedNames_.count(key)) return;
+        if (warnedNames_.count(key))
+            return;
     }
     if (static_cast<long long>(findings_.warnings()) + 1 >= options_.MaximumWarnings) {
         if (!warningLimitReported_) {
@@ -84,18 +99,22 @@ void Reporter::warning(int number, std::initializer_list<TextArg> args, std::str
         }
         return;
     }
-    if (!key.empty()) warnedNames_.insert(std::move(key));
+    if (!key.empty())
+        warnedNames_.insert(std::move(key));
     add(number, FindingType::WarningAtLine, FindingType::WarningForTag, args, {}, -1);
 }
 
 void Reporter::comment(int number, std::initializer_list<TextArg> args) {
-    if (stopped_ || !options_.ShowComments) return;
-    if (!commentsMade_.insert(number).second) return;
+    if (stopped_ || !options_.ShowComments)
+        return;
+    if (!commentsMade_.insert(number).second)
+        return;
     findings_.add(FindingType::Comment, -1, number, textOf(number, args, {}));
 }
 
 void Reporter::message(std::string_view configurationText) {
-    if (stopped_) return;
+    if (stopped_)
+        return;
     findings_.add(FindingType::Message, lines_.tag, -1, bilingualFilter(configurationText, language_));
 }
 

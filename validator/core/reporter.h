@@ -44,7 +44,9 @@ public:
     const FindingsList& findings() const { return findings_; }
 
     // Whether a warning would be made at all for this name (the once-per-name rule).
-    static bool madeOncePerName(int number) { return number == 100 || number == 101 || number == 105 || number == 106; }
+    static bool madeOncePerName(int number) {
+        return number == 100 || number == 101 || number == 105 || number == 106;
+    }
 
 private:
     std::string textOf(int number, std::initializer_list<TextArg> args, std::string_view suffix) const;

@@ -8,7 +8,9 @@ namespace validator {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 // The bytes each phase has to look at; every other byte is passed over in bulk.
 struct ByteSet {
@@ -35,7 +37,8 @@ Scanner::Scanner(const PageText& page, const Options& options, Reporter& reporte
 
 bool Scanner::nextLine() {
     const std::size_t start = started_ ? line_.next : 0;
-    if (!page_.lineAt(start, &line_)) return false;
+    if (!page_.lineAt(start, &line_))
+        return false;
     started_ = true;
     pos_ = line_.begin;
     ++lines_.current;
@@ -47,17 +50,21 @@ bool Scanner::at(std::string_view marker) const {
 }
 
 bool Scanner::nextTag(std::string& tagText) {
-    if (!started_ && !nextLine()) return false;
-    if (!scanText()) return false;
+    if (!started_ && !nextLine())
+        return false;
+    if (!scanText())
+        return false;
     return scanTag(tagText);
 }
 
 bool Scanner::scanText() {
     for (;;) {
-        if (reporter_.stopped()) return false;
+        if (reporter_.stopped())
+            return false;
         while (pos_ < line_.textEnd && !kTextBytes.contains(data_[pos_])) ++pos_;
         if (pos_ >= line_.textEnd) {
-            if (!nextLine()) return false;
+            if (!nextLine())
+                return false;
             continue;
         }
         switch (data_[pos_]) {
@@ -74,7 +81,8 @@ bool Scanner::scanText() {
                 checkEntityAt();
                 break;
             case '>':
-                if (!ignoring_) reporter_.error(54);
+                if (!ignoring_)
+                    reporter_.error(54);
                 ++pos_;
                 break;
             default:
@@ -86,8 +94,10 @@ bool Scanner::scanText() {
 void Scanner::checkEntityAt() {
     const std::size_t amp = pos_;
     pos_ = amp + 1;
-    if (!options_.ValidateEntities || ignoring_) return;
-    if (pos_ < line_.textEnd && data_[pos_] == '[') return;  // a macro in the text
+    if (!options_.ValidateEntities || ignoring_)
+        return;
+    if (pos_ < line_.textEnd && data_[pos_] == '[')
+        return;  // a macro in the text
     const std::string_view rest(data_ + pos_, line_.textEnd - pos_);
     const std::size_t semicolon = rest.find(';');
     if (semicolon == std::string_view::npos) {
@@ -128,11 +138,14 @@ bool Scanner::scanTag(std::string& tagText) {
     beginTag();
     const bool ignoring = ignoring_;
     for (;;) {
-        if (reporter_.stopped()) return false;
+        if (reporter_.stopped())
+            return false;
         if (pos_ >= line_.textEnd) {
-            if (quoted_ && !options_.AllowMultiLineQuotes && !ignoring) reporter_.error(62);
+            if (quoted_ && !options_.AllowMultiLineQuotes && !ignoring)
+                reporter_.error(62);
             if (!nextLine()) {
-                if (!ignoring) reporter_.error(quoted_ ? 92 : 53);
+                if (!ignoring)
+                    reporter_.error(quoted_ ? 92 : 53);
                 return false;
             }
             tagText += ' ';
@@ -142,16 +155,19 @@ bool Scanner::scanTag(std::string& tagText) {
         if (quoted_) {
             const char* from = data_ + pos_;
             const void* closer = std::memchr(from, closer_, line_.textEnd - pos_);
-            const std::size_t length = closer ? std::size_t(static_cast<const char*>(closer) - from) + 1 : line_.textEnd - pos_;
+            const std::size_t length =
+                closer ? std::size_t(static_cast<const char*>(closer) - from) + 1 : line_.textEnd - pos_;
             tagText.append(from, length);
             pos_ += length;
-            if (closer) quoted_ = false;
+            if (closer)
+                quoted_ = false;
             continue;
         }
         const std::size_t runStart = pos_;
         while (pos_ < line_.textEnd && !kTagBytes.contains(data_[pos_])) ++pos_;
         tagText.append(data_ + runStart, pos_ - runStart);
-        if (pos_ >= line_.textEnd) continue;
+        if (pos_ >= line_.textEnd)
+            continue;
         const char c = data_[pos_];
 
         if ((c == '\'' || c == '"') && !strictComment_ && !serverBlock_ && !processingBlock_ && !ignoring) {
@@ -207,7 +223,8 @@ bool Scanner::scanTag(std::string& tagText) {
 
         if (c == '<') {
             if (strictComment_) {
-                if (options_.EnableCommentWarnings && !ignoring) reporter_.warning(104);
+                if (options_.EnableCommentWarnings && !ignoring)
+                    reporter_.warning(104);
             } else if (!serverBlock_ && !processingBlock_) {
                 const char next = pos_ + 1 < line_.textEnd ? data_[pos_ + 1] : '\0';
                 if (next == '%' && options_.IgnoreActiveServer) {
@@ -224,8 +241,10 @@ bool Scanner::scanTag(std::string& tagText) {
                     continue;
                 }
                 // A '<' where '>' was awaited: the tag so far is dropped and a new one begins here.
-                if (!ignoring) reporter_.error(52);
-                if (reporter_.stopped()) return false;
+                if (!ignoring)
+                    reporter_.error(52);
+                if (reporter_.stopped())
+                    return false;
                 tagText.clear();
                 beginTag();
                 continue;
@@ -236,7 +255,8 @@ bool Scanner::scanTag(std::string& tagText) {
         }
         if (c == '>') {
             if (strictComment_ || serverBlock_ || processingBlock_) {
-                if (strictComment_ && options_.EnableCommentWarnings && !ignoring) reporter_.warning(102);
+                if (strictComment_ && options_.EnableCommentWarnings && !ignoring)
+                    reporter_.warning(102);
                 tagText += c;
                 ++pos_;
                 continue;
@@ -251,7 +271,8 @@ bool Scanner::scanTag(std::string& tagText) {
 
 FoldResult foldNestedBlocks(std::string& text, bool serverBlocks, bool collapseServerToASP) {
     FoldResult result;
-    if (text.find_first_of("<&") == std::string::npos) return result;  // most tags hold no block
+    if (text.find_first_of("<&") == std::string::npos)
+        return result;  // most tags hold no block
     // One kind of block at a time, left to right. Reading and writing positions share the buffer:
     // the write position never passes the read position because no placeholder is longer than
     // the block it replaces.
@@ -260,15 +281,19 @@ FoldResult foldNestedBlocks(std::string& text, bool serverBlocks, bool collapseS
         bool replaced = false;
         std::size_t read = 0, write = 0;
         auto copy = [&](std::size_t from, std::size_t to) {
-            if (write != from) std::memmove(text.data() + write, text.data() + from, to - from);
+            if (write != from)
+                std::memmove(text.data() + write, text.data() + from, to - from);
             write += to - from;
         };
         for (;;) {
             const std::size_t s = text.find(start, read);
-            if (s == std::string::npos) break;
-            if (markers) ++*markers;
+            if (s == std::string::npos)
+                break;
+            if (markers)
+                ++*markers;
             const std::size_t e = text.find(end, s + start.size());
-            if (e == std::string::npos) break;
+            if (e == std::string::npos)
+                break;
             const std::size_t blockEnd = e + end.size();
             copy(read, s);
             if (blockEnd - s < placeholder.size()) {
@@ -285,8 +310,8 @@ FoldResult foldNestedBlocks(std::string& text, bool serverBlocks, bool collapseS
         return replaced;
     };
     if (serverBlocks)
-        result.collapsedServer = fold("<%", "%>", collapseServerToASP ? "ASP" : "", &result.serverBlocks) &&
-                                 collapseServerToASP;
+        result.collapsedServer =
+            fold("<%", "%>", collapseServerToASP ? "ASP" : "", &result.serverBlocks) && collapseServerToASP;
     result.collapsedProcessing = fold("<?", "?>", "PHP", nullptr);
     result.collapsedMacro = fold("&[", "]", "MIVA", nullptr);
     return result;

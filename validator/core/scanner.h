@@ -31,8 +31,8 @@ public:
 
 private:
     bool nextLine();
-    bool scanText();                       // phase T: up to the next "<"; false at the end
-    bool scanTag(std::string& tagText);    // phase G: from "<" to its ">"; false at the end
+    bool scanText();                     // phase T: up to the next "<"; false at the end
+    bool scanTag(std::string& tagText);  // phase G: from "<" to its ">"; false at the end
     void beginTag();
     void checkEntityAt();
     bool at(std::string_view marker) const;

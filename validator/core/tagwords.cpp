@@ -8,8 +8,12 @@ namespace validator {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isQuote(char c) { return c == '\'' || c == '"'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool isQuote(char c) {
+    return c == '\'' || c == '"';
+}
 
 constexpr std::size_t kLongestNameBeforeEqual = 512;
 
@@ -36,7 +40,8 @@ public:
     std::optional<Word> next() {
         Word word;
         word.blanksBefore = skipBlanks();
-        if (dropped_ || pos_ >= text_.size()) return std::nullopt;
+        if (dropped_ || pos_ >= text_.size())
+            return std::nullopt;
         const char c = text_[pos_];
         if (c == '=') {
             word.text = text_.substr(pos_++, 1);
@@ -52,12 +57,14 @@ public:
             word.text = text_.substr(pos_ + 1, close - pos_ - 1);
             word.quote = c == '\'' ? Quote::Single : Quote::Double;
             pos_ = close + 1;
-            if (pos_ < text_.size() && !isBlank(text_[pos_])) reporter_.error(57);
+            if (pos_ < text_.size() && !isBlank(text_[pos_]))
+                reporter_.error(57);
             return word;
         }
         const std::size_t start = pos_;
         while (pos_ < text_.size() && !isBlank(text_[pos_]) && text_[pos_] != '=') {
-            if (isQuote(text_[pos_])) reporter_.error(63);
+            if (isQuote(text_[pos_]))
+                reporter_.error(63);
             ++pos_;
         }
         if (pos_ < text_.size() && text_[pos_] == '=' && pos_ - start >= kLongestNameBeforeEqual) {
@@ -76,7 +83,9 @@ private:
     bool dropped_ = false;
 };
 
-void assignCut(std::string& to, std::string_view from, std::size_t limit) { to.assign(from.substr(0, limit)); }
+void assignCut(std::string& to, std::string_view from, std::size_t limit) {
+    to.assign(from.substr(0, limit));
+}
 
 }  // namespace
 
@@ -93,7 +102,8 @@ void WordRecord::reset() {
 }
 
 WordRecord* TagWords::append() {
-    if (count_ >= kMaxRecords) return nullptr;
+    if (count_ >= kMaxRecords)
+        return nullptr;
     WordRecord& r = records_[std::size_t(count_++)];
     r.reset();
     return &r;
@@ -105,28 +115,33 @@ void TagWords::split(std::string_view text, const SplitRules& rules, Reporter& r
     Tokenizer words(text, reporter);
 
     std::optional<Word> word = words.next();
-    if (!word) return;
+    if (!word)
+        return;
     WordRecord& tag = *append();
     assignCut(tag.name, word->text, kMaxNameBytes);
     tag.quote = word->quote;
-    if (word->quote != Quote::None) reporter.error(55, {tag.name});
+    if (word->quote != Quote::None)
+        reporter.error(55, {tag.name});
     if (word->isEqualSign()) {
         reporter.error(77, {tag.name});
         count_ = 0;
         return;
     }
-    if (afterName && afterName(tag)) return;
+    if (afterName && afterName(tag))
+        return;
 
     word = words.next();
     bool nameChecked = false;  // a name handed on from a missing value skips the first checks
     for (;;) {
-        if (!word) return;
+        if (!word)
+            return;
         if (!nameChecked) {
             if (word->isEqualSign()) {
                 reporter.error(77, {tag.name});
                 return;
             }
-            if (word->quote != Quote::None) reporter.error(59, {std::string(word->text.substr(0, kMaxNameBytes))});
+            if (word->quote != Quote::None)
+                reporter.error(59, {std::string(word->text.substr(0, kMaxNameBytes))});
         }
         nameChecked = false;
         WordRecord* attribute = append();
@@ -144,7 +159,8 @@ void TagWords::split(std::string_view text, const SplitRules& rules, Reporter& r
             continue;
         }
         const bool blanksAfter = words.skipBlanks();
-        if ((after->blanksBefore || blanksAfter) && !rules.allowSpacesAroundEqual) reporter.error(61);
+        if ((after->blanksBefore || blanksAfter) && !rules.allowSpacesAroundEqual)
+            reporter.error(61);
 
         std::optional<Word> value = words.next();
         if (!value) {

@@ -29,8 +29,8 @@ struct WordRecord {
     bool valueAccepted = false;
     int attributeError = 85;
     int valueError = 86;
-    bool madeUp = false;               // appended by the checks for a missing attribute
-    std::vector<int> expectedValues;   // value ids tried, for the text of error 86
+    bool madeUp = false;              // appended by the checks for a missing attribute
+    std::vector<int> expectedValues;  // value ids tried, for the text of error 86
 
     void reset();
 };

@@ -8,7 +8,9 @@ namespace validator {
 
 inline constexpr int kFirstValueType = 1;
 inline constexpr int kLastValueType = 20;
-inline bool isKnownValueType(int code) { return code >= kFirstValueType && code <= kLastValueType; }
+inline bool isKnownValueType(int code) {
+    return code >= kFirstValueType && code <= kLastValueType;
+}
 
 // Whether a value of type code accepts the attribute's value (hasValue false: the attribute was
 // written without "=").
