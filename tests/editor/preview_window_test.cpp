@@ -68,6 +68,8 @@ private:
 
 void PreviewTest::init() {
     sandbox = std::make_unique<PreviewSandbox>();
+    // These tests drive the built-in viewer; a build with the web engine would choose that one.
+    sandbox->setting("options", "nav_interne", "1");
     openedUrls.clear();
     for (const char* scheme : {"file", "http", "mailto"})
         QDesktopServices::setUrlHandler(scheme, this, "openUrl");
