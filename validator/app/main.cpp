@@ -1,11 +1,13 @@
 // tramellehtml: checks one page per start for the editor, runs the text tools, and opens the
 // options dialog and the configuration editor. It starts without any application object and
 // without the widget libraries, as the editor starts it once for every page it checks.
+#include <QFileInfo>
 #include <QDir>
 #include <QString>
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/paths.h"
 #include "platform/localchannel.h"
 #include "platform/messagebox.h"
 #include "validator/app/commandline.h"
@@ -103,6 +105,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     platform::setBoxPolicy(platform::BoxPolicy{false, true});
+    // A validator started before the editor ever ran still finds its configuration: the program
+    // folder is seeded (and the installation folder recorded) before the options take their
+    // defaults from it. One look at the folder is all a later start pays.
+    if (!QFileInfo::exists(platform::programFolder() + QStringLiteral("syntaxe"))) platform::seedProgramFolder();
     Options options;
     options.load();
     CfgStore store;
