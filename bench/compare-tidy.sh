@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Compares tramellehtml with Debian's tidy on a corpus of real pages (Debian documentation
 # packages, built by ../shared/corpus/make-corpus.sh into corpus/, which git ignores):
-#   - one process per page over the whole corpus, for both programs, in the same run;
+#   - one process per page over the whole corpus, both programs in turn on each page;
 #   - the largest page alone, several times, for both;
 #   - peak memory on the largest page (/usr/bin/time -v);
 #   - every results file complete (ends with ENDOFFILE=YES).
@@ -40,13 +40,22 @@ BYTES=$(cat "${PAGES[@]}" | wc -c)
 LARGEST_BYTES=$(stat -c %s "${PAGES[@]}" | awk '$1 > m { m = $1 } END { print m }')
 for p in "${PAGES[@]}"; do [ "$(stat -c %s "$p")" = "$LARGEST_BYTES" ] && { LARGEST=$p; break; }; done
 
+TIDY=(tidy -e -q --show-errors 1000000)
+CHECK=("$VALIDATOR" -h)
 now() { date +%s.%N; }
-per_page() {  # program... ; runs it on every page, prints seconds
-  local start end
-  start=$(now)
-  for p in "${PAGES[@]}"; do "$@" "$p" >/dev/null 2>&1 || true; done
-  end=$(now)
-  echo "$end - $start" | bc -l
+# Both programs run page by page in turn, so that a change in the machine's load during the run
+# weighs on both alike. Prints the seconds each took in all.
+per_page_both() {
+  local t0 t1 t2 sums
+  sums=$(for p in "${PAGES[@]}"; do
+    t0=$EPOCHREALTIME
+    "${TIDY[@]}" "$p" >/dev/null 2>&1 || true
+    t1=$EPOCHREALTIME
+    "${CHECK[@]}" "$p" >/dev/null 2>&1 || true
+    t2=$EPOCHREALTIME
+    echo "$t0 $t1 $t2"
+  done | awk '{ a += $2 - $1; b += $3 - $2 } END { printf "%.6f %.6f", a, b }')
+  echo "$sums"
 }
 repeat_largest() {  # program... ; seconds per run on the largest page
   local start end
@@ -58,12 +67,9 @@ repeat_largest() {  # program... ; seconds per run on the largest page
 }
 peak_kb() { { /usr/bin/time -v "$@" "$LARGEST" 2>&1 >/dev/null || true; } | sed -n 's/.*Maximum resident set size (kbytes): //p'; }
 
-TIDY=(tidy -e -q --show-errors 1000000)
-CHECK=("$VALIDATOR" -h)
 
 echo "corpus: $COUNT pages, $(echo "$BYTES / 1000000" | bc -l | xargs printf '%.1f') MB; largest page $(echo "$LARGEST_BYTES / 1000000" | bc -l | xargs printf '%.2f') MB"
-t_tidy=$(per_page "${TIDY[@]}")
-t_check=$(per_page "${CHECK[@]}")
+read -r t_tidy t_check < <(per_page_both)
 complete=0
 for p in "${PAGES[@]}"; do
   v="${p%.*}.val"; case "$p" in */*.*) ;; *) v="$p.val";; esac
