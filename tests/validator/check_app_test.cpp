@@ -153,6 +153,19 @@ TEST_F(ValidatorApp, WithoutTheEditorWindowTheResultsAreCompleteAndTheBoxSaysSo)
     EXPECT_TRUE(readAll(tmp.filePath(QStringLiteral("pages/page.val"))).endsWith("ENDOFFILE=YES\r\n"));
 }
 
+TEST_F(ValidatorApp, AFirstStartBeforeTheEditorSeedsTheProgramFolderAndChecks) {
+    // Nobody has run the editor: no registry, an empty program folder.
+    QFile::remove(tmp.filePath(QStringLiteral("reg/HKEY_CURRENT_USER.ini")));
+    page(QStringLiteral("page.htm"), kPage);
+    const RunResult r = run({QStringLiteral("-h"), QStringLiteral("page.htm")});
+    EXPECT_FALSE(r.stderrText.contains(QStringLiteral("HTML Configuration"))) << r.stderrText.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(tmp.filePath(QStringLiteral("home/syntaxe/tramellehtml25.cfg"))));
+    EXPECT_TRUE(readAll(tmp.filePath(QStringLiteral("reg/HKEY_CURRENT_USER.ini")))
+                    .contains("DefaultConfigurationFilenameV25=" +
+                              tmp.filePath(QStringLiteral("home/syntaxe/tramellehtml25.cfg")).toUtf8()));
+    EXPECT_TRUE(readAll(tmp.filePath(QStringLiteral("pages/page.val"))).endsWith("ENDOFFILE=YES\r\n"));
+}
+
 TEST_F(ValidatorApp, ResultsFileTakesTheExtensionSetting) {
     setOptions({{"VALExtension", "res"}});
     page(QStringLiteral("dossier.v2/page"), kPage);
