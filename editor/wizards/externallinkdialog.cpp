@@ -1,4 +1,5 @@
 #include "externallinkdialog.h"
+#include "wizardbuttons.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -60,22 +61,14 @@ ExternalLinkDialog::ExternalLinkDialog(std::function<QString(const QString&)> re
     tabs->addTab(buildGeneralTab(), QStringLiteral("Général"));
     tabs->addTab(buildTargetTab(), QStringLiteral("Cible pour cadres"));
 
-    auto* buttons = new QDialogButtonBox;
-    QPushButton* ok = buttons->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("okButton"));
-    ok->setDefault(true);
-    QPushButton* cancel = buttons->addButton(QStringLiteral("A&nnuler"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("cancelButton"));
-    QPushButton* help = buttons->addButton(QStringLiteral("&Aide"), QDialogButtonBox::HelpRole);
-    help->setObjectName(QStringLiteral("helpButton"));
-    connect(ok, &QPushButton::clicked, this, &ExternalLinkDialog::confirm);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this,
+    const WizardButtons buttons = makeWizardButtons(this);
+    connect(buttons.ok, &QPushButton::clicked, this, &ExternalLinkDialog::confirm);
+    connect(buttons.help, &QPushButton::clicked, this,
             [this] { emit helpRequested(QStringLiteral("liens_externes.htm")); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs);
-    layout->addWidget(buttons);
+    layout->addWidget(buttons.box);
 }
 
 QWidget* ExternalLinkDialog::buildGeneralTab() {

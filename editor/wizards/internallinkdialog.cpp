@@ -1,4 +1,5 @@
 #include "internallinkdialog.h"
+#include "wizardbuttons.h"
 
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -36,17 +37,9 @@ InternalLinkDialog::InternalLinkDialog(const QStringList& pageLines, QWidget* pa
     connect(name_, &QLineEdit::textChanged, this,
             [this](const QString& text) { lineGroup_->setVisible(!text.isEmpty()); });
 
-    auto* buttons = new QDialogButtonBox;
-    QPushButton* ok = buttons->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("okButton"));
-    ok->setDefault(true);
-    QPushButton* cancel = buttons->addButton(QStringLiteral("A&nnuler"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("cancelButton"));
-    QPushButton* help = buttons->addButton(QStringLiteral("&Aide"), QDialogButtonBox::HelpRole);
-    help->setObjectName(QStringLiteral("helpButton"));
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this,
+    const WizardButtons buttons = makeWizardButtons(this);
+    connect(buttons.ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(buttons.help, &QPushButton::clicked, this,
             [this] { emit helpRequested(QStringLiteral("liens_internes.htm")); });
 
     auto* layout = new QVBoxLayout(this);
@@ -54,7 +47,7 @@ InternalLinkDialog::InternalLinkDialog(const QStringList& pageLines, QWidget* pa
     layout->addWidget(name_);
     layout->addWidget(lineGroup_, 1);
     layout->addStretch();  // takes the room of the hidden line list
-    layout->addWidget(buttons);
+    layout->addWidget(buttons.box);
     resize(520, 420);
 }
 

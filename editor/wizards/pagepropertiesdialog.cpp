@@ -1,4 +1,5 @@
 #include "pagepropertiesdialog.h"
+#include "wizardbuttons.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -183,25 +184,17 @@ PagePropertiesDialog::PagePropertiesDialog(shell::Settings& settings, bool withF
             fillFontList();
     });
 
-    auto* buttons = new QDialogButtonBox;
-    QPushButton* ok = buttons->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("okButton"));
-    ok->setDefault(true);
-    QPushButton* cancel = buttons->addButton(QStringLiteral("A&nnuler"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("cancelButton"));
-    QPushButton* defaults = buttons->addButton(QStringLiteral("&Défaut"), QDialogButtonBox::ResetRole);
+    const WizardButtons buttons = makeWizardButtons(this);
+    QPushButton* defaults = buttons.box->addButton(QStringLiteral("&Défaut"), QDialogButtonBox::ResetRole);
     defaults->setObjectName(QStringLiteral("defaultButton"));
-    QPushButton* help = buttons->addButton(QStringLiteral("&Aide"), QDialogButtonBox::HelpRole);
-    help->setObjectName(QStringLiteral("helpButton"));
-    connect(ok, &QPushButton::clicked, this, &PagePropertiesDialog::confirm);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(defaults, &QPushButton::clicked, this, &PagePropertiesDialog::restoreDefaults);
-    connect(help, &QPushButton::clicked, this,
+    connect(buttons.ok, &QPushButton::clicked, this, &PagePropertiesDialog::confirm);
+    connect(buttons.help, &QPushButton::clicked, this,
             [this] { emit helpRequested(QStringLiteral("proprietes_page.htm")); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);
-    layout->addWidget(buttons);
+    layout->addWidget(buttons.box);
     setMinimumWidth(540);
 
     title_->setText(settings_.read(shell::keys::kSiteName));

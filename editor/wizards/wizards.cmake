@@ -13,5 +13,6 @@ target_sources(tramelle_editor PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/externallinkdialog.cpp ${CMAKE_CURRENT_LIST_DIR}/externallinkdialog.h
   ${CMAKE_CURRENT_LIST_DIR}/internallinkdialog.cpp ${CMAKE_CURRENT_LIST_DIR}/internallinkdialog.h
   ${CMAKE_CURRENT_LIST_DIR}/pagepropertiesdialog.cpp ${CMAKE_CURRENT_LIST_DIR}/pagepropertiesdialog.h
+  ${CMAKE_CURRENT_LIST_DIR}/wizardbuttons.cpp ${CMAKE_CURRENT_LIST_DIR}/wizardbuttons.h
   ${CMAKE_CURRENT_LIST_DIR}/wizards.cpp ${CMAKE_CURRENT_LIST_DIR}/wizards.h
 )
