@@ -103,10 +103,10 @@ BoxAnswer showBox(BoxKind kind, const QString& caption, const QString& text, Box
     }
     QMessageBox box(iconOf(kind), caption, text, QMessageBox::NoButton, parent);
     std::vector<std::pair<QAbstractButton*, BoxAnswer>> made;
-    for (const ButtonSpec& spec : buttonsOf(buttons)) {
+    for (const ButtonSpec& row : buttonsOf(buttons)) {
         QPushButton* button =
-            box.addButton(QString::fromUtf8(gPolicy.frenchButtons ? spec.french : spec.english), spec.role);
-        made.emplace_back(button, spec.answer);
+            box.addButton(QString::fromUtf8(gPolicy.frenchButtons ? row.french : row.english), row.role);
+        made.emplace_back(button, row.answer);
     }
     box.setDefaultButton(qobject_cast<QPushButton*>(made.front().first));
     // Escape gives the safe answer, as closing the box with its title-bar button does.

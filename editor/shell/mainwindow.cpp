@@ -132,34 +132,34 @@ MainWindow::~MainWindow() = default;
 void MainWindow::buildMenus() {
     const auto& menus = menuTable();
     std::vector<QMenu*> made;
-    for (const MenuSpec& spec : menus) {
-        QMenu* parentMenu = spec.parent >= 0 ? made[size_t(spec.parent)] : nullptr;
-        auto* m = new QMenu(QString::fromUtf8(spec.text), this);
-        m->setObjectName(QString::fromLatin1(spec.objectName));
+    for (const MenuSpec& row : menus) {
+        QMenu* parentMenu = row.parent >= 0 ? made[size_t(row.parent)] : nullptr;
+        auto* m = new QMenu(QString::fromUtf8(row.text), this);
+        m->setObjectName(QString::fromLatin1(row.objectName));
         made.push_back(m);
-        menus_.insert(spec.id, m);
+        menus_.insert(row.id, m);
         if (!parentMenu)
             menuBar()->addMenu(m);
     }
     reopenMenu_ = menus_.value(MenuId::Reopen);
 
     // Each command goes into its menu; the submenus take their places in the menu order.
-    for (const CommandSpec& spec : commandTable()) {
-        QMenu* m = menus_.value(spec.menu);
-        const QString name = QString::fromLatin1(spec.objectName);
+    for (const CommandSpec& row : commandTable()) {
+        QMenu* m = menus_.value(row.menu);
+        const QString name = QString::fromLatin1(row.objectName);
         if (name == QLatin1String("fileInsertText"))
             m->addMenu(reopenMenu_);
         if (name == QLatin1String("helpIntroduction"))
             m->addMenu(menus_.value(MenuId::HelpReference));
         if (name == QLatin1String("helpAbout"))
             m->addMenu(menus_.value(MenuId::HelpOnline));
-        if (spec.separatorBefore)
+        if (row.separatorBefore)
             m->addSeparator();
-        auto* action = new QAction(QString::fromUtf8(spec.text), this);
+        auto* action = new QAction(QString::fromUtf8(row.text), this);
         action->setObjectName(name);
-        if (*spec.shortcut)
-            action->setShortcut(QKeySequence(QString::fromLatin1(spec.shortcut)));
-        action->setCheckable(spec.checkable);
+        if (*row.shortcut)
+            action->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut)));
+        action->setCheckable(row.checkable);
         m->addAction(action);
         commands_.insert(name, action);
         connect(action, &QAction::triggered, this, [this, name] {
@@ -202,16 +202,16 @@ void MainWindow::buildBars() {
         addToolBar(b.area, toolBar);
         bars_.insert(b.id, toolBar);
     }
-    for (const ButtonSpec& spec : buttonTable()) {
-        auto* action = new QAction(barIcon(spec.icon), QString::fromUtf8(spec.hint), this);
-        action->setObjectName(QString::fromLatin1(spec.objectName));
-        action->setToolTip(QString::fromUtf8(spec.hint));
-        const QString commandName = QString::fromLatin1(spec.command);
+    for (const ButtonSpec& row : buttonTable()) {
+        auto* action = new QAction(barIcon(row.icon), QString::fromUtf8(row.hint), this);
+        action->setObjectName(QString::fromLatin1(row.objectName));
+        action->setToolTip(QString::fromUtf8(row.hint));
+        const QString commandName = QString::fromLatin1(row.command);
         connect(action, &QAction::triggered, this, [this, commandName] {
             if (auto handler = handlers_.value(commandName))
                 handler();
         });
-        bars_.value(spec.bar)->addAction(action);
+        bars_.value(row.bar)->addAction(action);
         buttons_.insert(action->objectName(), action);
     }
     // The animation panel at the right end of the top bar.
@@ -423,21 +423,21 @@ void MainWindow::refreshCommands() {
     for (auto it = menus_.cbegin(); it != menus_.cend(); ++it)
         if (it.key() != MenuId::Reopen)
             it.value()->menuAction()->setEnabled(menuOn.value(it.key()));
-    for (const CommandSpec& spec : commandTable()) {
-        const QString name = QString::fromLatin1(spec.objectName);
-        commands_.value(name)->setEnabled(handlers_.contains(name) && ruleHolds(spec.rule) &&
-                                          menuOn.value(spec.menu));
+    for (const CommandSpec& row : commandTable()) {
+        const QString name = QString::fromLatin1(row.objectName);
+        commands_.value(name)->setEnabled(handlers_.contains(name) && ruleHolds(row.rule) &&
+                                          menuOn.value(row.menu));
     }
-    for (const ButtonSpec& spec : buttonTable()) {
-        const QString commandName = QString::fromLatin1(spec.command);
-        bool on = handlers_.contains(commandName) && (!spec.needsDocument || documentsOpen_);
+    for (const ButtonSpec& row : buttonTable()) {
+        const QString commandName = QString::fromLatin1(row.command);
+        bool on = handlers_.contains(commandName) && (!row.needsDocument || documentsOpen_);
         if (commandName == QLatin1String("editUndo"))
             on = on && editor_->isUndoAvailable();
         if (commandName == QLatin1String("editRedo"))
             on = on && editor_->isRedoAvailable();
-        QAction* b = buttons_.value(QString::fromLatin1(spec.objectName));
+        QAction* b = buttons_.value(QString::fromLatin1(row.objectName));
         b->setEnabled(on);
-        if (spec.hiddenInSiteMode)
+        if (row.hiddenInSiteMode)
             b->setVisible(!siteMode_);
     }
 }

@@ -319,12 +319,12 @@ void WindowTest::acceleratorsAndTexts() {
     }
     // No accelerator is given twice.
     QHash<QKeySequence, QString> seen;
-    for (const CommandSpec& spec : commandTable()) {
-        const QKeySequence key = w->command(spec.objectName)->shortcut();
+    for (const CommandSpec& row : commandTable()) {
+        const QKeySequence key = w->command(row.objectName)->shortcut();
         if (key.isEmpty())
             continue;
         QVERIFY2(!seen.contains(key), qPrintable(key.toString() + " " + seen.value(key)));
-        seen.insert(key, spec.objectName);
+        seen.insert(key, row.objectName);
     }
     QCOMPARE(w->button("buttonHelp")->toolTip(), QString("A propos de Tramelle..."));
     QCOMPARE(w->bar(BarId::LeftTags)->actions().size(), 11);

@@ -84,13 +84,13 @@ def read_dtds(dtd_dir):
                                    (T.FRAMESET, "frameset.dtd")]]
 
 
-def value_spec(spec, attribute_name):
-    """A value specification of tables.py as a list of items."""
-    if spec == T.BOOLEAN:
+def value_spec(described, attribute_name):
+    """A value description of tables.py as a list of items."""
+    if described == T.BOOLEAN:
         return ["(no value)", ("lit", attribute_name)]
-    if spec == T.BOOLEAN5:
+    if described == T.BOOLEAN5:
         return ["(no value)", "(null string)", ("lit", attribute_name)]
-    return [item if item in BUILTIN_VALUE_NAMES else ("lit", item) for item in spec]
+    return [item if item in BUILTIN_VALUE_NAMES else ("lit", item) for item in described]
 
 
 def dtd_attribute_values(element, attribute):
@@ -155,20 +155,20 @@ def kind_and_tags(value):
 def add_extra_elements(tags):
     generic = [a for a in tags["SPAN"].attributes.values()]
     placements = []
-    for spec in T.EXTRA_ELEMENTS:
-        tag = Tag(spec["name"], spec["category"], spec["kind"])
-        content_kind, explicit_children = kind_and_tags(spec["content"])
+    for described in T.EXTRA_ELEMENTS:
+        tag = Tag(described["name"], described["category"], described["kind"])
+        content_kind, explicit_children = kind_and_tags(described["content"])
         tag.content = content_kind if content_kind in ("flow", "phrasing") else "other"
         tag.children |= set(explicit_children)
         for a in generic:
             tag.attributes[a.name] = a
-        for entry in spec.get("attributes", []):
+        for entry in described.get("attributes", []):
             name, values = entry[0], entry[1]
             tag.attributes[name] = AttributeUse(
-                name, spec["category"], [(v, spec["category"]) for v in value_spec(values, name)],
+                name, described["category"], [(v, described["category"]) for v in value_spec(values, name)],
                 required=len(entry) > 2 and entry[2] == "required")
         tags[tag.name] = tag
-        placements.append((tag.name, spec["stands"]))
+        placements.append((tag.name, described["stands"]))
 
     svg = Tag(T.SVG_CONTAINER, T.HTML5, 0, ignore_attributes=True)
     tags[svg.name] = svg
@@ -199,9 +199,9 @@ def add_extra_elements(tags):
     for child, parent in T.EXTRA_PARENTS:
         tags[parent].children.add(child)
     flow, phrasing = set(tags["DIV"].children), set(tags["SPAN"].children)
-    for spec in T.EXTRA_ELEMENTS:
-        tag = tags[spec["name"]]
-        if spec["content"] == "any":
+    for described in T.EXTRA_ELEMENTS:
+        tag = tags[described["name"]]
+        if described["content"] == "any":
             tag.children = set(tags) - {"HTML"}
         elif tag.content == "flow":
             tag.children |= flow
@@ -211,13 +211,13 @@ def add_extra_elements(tags):
 
 
 def add_extra_attributes(tags):
-    for category, elements, name, spec in T.EXTRA_ATTRIBUTES:
+    for category, elements, name, described in T.EXTRA_ATTRIBUTES:
         for element in elements:
             tag = tags[element]
             if name in tag.attributes:
                 raise SystemExit(f"{element} already has {name}: list its extra values instead")
             tag.attributes[name] = AttributeUse(name, category,
-                                                [(v, category) for v in value_spec(spec, name)])
+                                                [(v, category) for v in value_spec(described, name)])
     for category, element, name, values in T.EXTRA_VALUES:
         targets = tags.values() if element == "*" else [tags[element]]
         for tag in targets:
@@ -225,8 +225,8 @@ def add_extra_attributes(tags):
                 use = tag.attributes[name]
                 known = {item for item, _ in use.values}
                 use.values = use.values + [(("lit", v), category) for v in values if ("lit", v) not in known]
-    globals_ = [AttributeUse(name, T.HTML5, [(v, T.HTML5) for v in value_spec(spec, name)])
-                for name, spec in T.HTML5_GLOBAL_ATTRIBUTES]
+    globals_ = [AttributeUse(name, T.HTML5, [(v, T.HTML5) for v in value_spec(described, name)])
+                for name, described in T.HTML5_GLOBAL_ATTRIBUTES]
     body_events = [AttributeUse(name, T.HTML5, [(v, T.HTML5) for v in value_spec(T.STRING, name)])
                    for name in T.HTML5_BODY_EVENTS]
     slash = AttributeUse(T.SELF_CLOSING_SLASH, T.HTML5, [("(no value)", T.HTML5)])

@@ -187,7 +187,7 @@ TAG_MESSAGES = {
 # content: "flow", "phrasing", "empty", "any" or a list of child tags (added to what the content
 #          kind gives when both are written as a tuple);
 # kind:    closing tag, 0 required, 1 optional, 2 none;
-# attributes: (name, value specification[, "required"]).
+# attributes: (name, value description[, "required"]).
 
 BOOLEAN = "boolean"  # an attribute written alone, or with its own name as value
 BOOLEAN5 = "boolean5"  # the same, or with an empty value, as HTML5 allows
@@ -310,7 +310,7 @@ EXTRA_PARENTS = [
 
 
 # ----- attributes beyond the DTDs, on HTML 4.01 elements -----
-# (category, elements, attribute name, value specification)
+# (category, elements, attribute name, value description)
 
 NETSCAPE_ALIGN_EXTRAS = ["absmiddle", "absbottom", "baseline", "texttop"]
 
