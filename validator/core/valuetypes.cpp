@@ -352,6 +352,15 @@ bool isBuiltinEntity(std::string_view name) {
            containsExactly(kSpecialEntities, name);
 }
 
+std::span<const std::string_view> builtinEntityNames(BuiltinEntityGroup group) {
+    switch (group) {
+        case BuiltinEntityGroup::Html20: return kHtml2Entities;
+        case BuiltinEntityGroup::MathGreekSymbols: return kMathGreekSymbolEntities;
+        case BuiltinEntityGroup::Special: return kSpecialEntities;
+    }
+    return {};
+}
+
 std::optional<std::string_view> builtinEntityOtherCase(std::string_view name) {
     if (auto n = findNoCase(kHtml2Entities, name))
         return n;
