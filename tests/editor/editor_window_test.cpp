@@ -18,6 +18,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "editor_sandbox.h"
 #include "platform/localchannel.h"
 #include "platform/messagebox.h"
 #include "platform/paths.h"
@@ -153,13 +154,7 @@ private:
 void WindowTest::init() {
     dir = std::make_unique<QTemporaryDir>();
     QVERIFY(dir->isValid());
-    qputenv("TRAMELLE_HOME", path("home").toUtf8());
-    qputenv("TRAMELLE_REGISTRY", path("registry").toUtf8());
-    qputenv("XDG_DATA_HOME", path("data").toUtf8());
-    qputenv("XDG_CONFIG_HOME", path("config").toUtf8());
-    qputenv("XDG_RUNTIME_DIR", path("run").toUtf8());
-    QDir().mkpath(path("run"));
-    QFile::setPermissions(path("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    editor_tests::isolateEditorFolders(dir->path());
     QDir().mkpath(path("home"));
     boxes.clear();
     openedUrls.clear();
@@ -181,15 +176,7 @@ void WindowTest::cleanup() {
 }
 
 void WindowTest::guardAgainstUnexpectedBoxes() {
-    boxGuard = new QTimer(gWatchers);
-    boxGuard->setInterval(20);
-    connect(boxGuard, &QTimer::timeout, this, [this] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            ++unexpectedBoxes;
-            box->reject();
-        }
-    });
-    boxGuard->start();
+    boxGuard = editor_tests::guardAgainstUnexpectedBoxes(gWatchers, &unexpectedBoxes);
 }
 
 QString WindowTest::write(const QString& relative, const QByteArray& bytes) {

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+#include "editor_sandbox.h"
 #include "platform/messagebox.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
@@ -23,25 +24,11 @@
 class PreviewSandbox {
 public:
     PreviewSandbox() {
-        qputenv("TRAMELLE_HOME", path("home").toUtf8());
-        qputenv("TRAMELLE_REGISTRY", path("registry").toUtf8());
-        qputenv("XDG_DATA_HOME", path("data").toUtf8());
-        qputenv("XDG_CONFIG_HOME", path("config").toUtf8());
-        qputenv("XDG_RUNTIME_DIR", path("run").toUtf8());
-        QDir().mkpath(path("run"));
-        QFile::setPermissions(path("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        editor_tests::isolateEditorFolders(dir.path());
         platform::seedProgramFolder();
         platform::setBoxObserver([this](const platform::ShownBox& box) { boxes.append(box); });
         watchers = std::make_unique<QObject>();
-        auto* guard = new QTimer(watchers.get());
-        guard->setInterval(20);
-        QObject::connect(guard, &QTimer::timeout, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                ++unexpectedBoxes;
-                box->reject();
-            }
-        });
-        guard->start();
+        editor_tests::guardAgainstUnexpectedBoxes(watchers.get(), &unexpectedBoxes);
     }
     ~PreviewSandbox() {
         watchers.reset();

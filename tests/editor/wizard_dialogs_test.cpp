@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 
+#include "editor_sandbox.h"
 #include "platform/messagebox.h"
 #include "platform/profile.h"
 #include "shell/filedialogs.h"
@@ -141,29 +142,14 @@ private:
 void WizardDialogsTest::init() {
     dir = std::make_unique<QTemporaryDir>();
     QVERIFY(dir->isValid());
-    qputenv("TRAMELLE_HOME", path("home").toUtf8());
-    qputenv("TRAMELLE_REGISTRY", path("registry").toUtf8());
-    qputenv("XDG_DATA_HOME", path("data").toUtf8());
-    qputenv("XDG_CONFIG_HOME", path("config").toUtf8());
-    qputenv("XDG_RUNTIME_DIR", path("run").toUtf8());
-    QDir().mkpath(path("run"));
-    QFile::setPermissions(path("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    editor_tests::isolateEditorFolders(dir->path());
     QDir().mkpath(path("home"));
     boxes.clear();
     openedUrls.clear();
     unexpectedBoxes = 0;
     platform::setBoxObserver([this](const platform::ShownBox& box) { boxes.append(box); });
     gWatchers = new QObject;
-    // A box nobody expected is dismissed and counted, so that a fault never leaves a test waiting.
-    auto* guard = new QTimer(gWatchers);
-    guard->setInterval(20);
-    connect(guard, &QTimer::timeout, this, [this] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            ++unexpectedBoxes;
-            box->reject();
-        }
-    });
-    guard->start();
+    editor_tests::guardAgainstUnexpectedBoxes(gWatchers, &unexpectedBoxes);
 }
 
 void WizardDialogsTest::cleanup() {
