@@ -5,7 +5,13 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
+#include <memory>
+
+#include "platform/messagebox.h"
+#include "shell/mainwindow.h"
 
 namespace editor_tests {
 
@@ -35,5 +41,56 @@ inline QTimer* guardAgainstUnexpectedBoxes(QObject* parent, int* unexpected) {
     guard->start();
     return guard;
 }
+
+// What the tests of the window share: a fresh folder for each test function, the boxes asked, and
+// the window under test. A test class calls beginTest() from init() and endTest() from cleanup();
+// the watchers object holds every timer of the test and is deleted by the test before endTest().
+class WindowTestBase : public QObject {
+protected:
+    bool beginTest(QObject* watchers) {
+        dir = std::make_unique<QTemporaryDir>();
+        if (!dir->isValid())
+            return false;
+        isolateEditorFolders(dir->path());
+        QDir().mkpath(path("home"));
+        boxes.clear();
+        openedUrls.clear();
+        unexpectedBoxes = 0;
+        platform::setBoxObserver([this](const platform::ShownBox& box) { boxes.append(box); });
+        boxGuard = guardAgainstUnexpectedBoxes(watchers, &unexpectedBoxes);
+        return true;
+    }
+    // Closes the window; the caller then checks that no box went unanswered.
+    void endTest() {
+        boxGuard = nullptr;
+        window.reset();
+        platform::setBoxObserver(nullptr);
+    }
+
+    QString path(const QString& relative) const { return dir->filePath(relative); }
+    QString cfg() const { return path("home/tramelle.cfg"); }
+    // Writes bytes under the test's folder, creating folders; the full path, empty on failure.
+    QString write(const QString& relative, const QByteArray& bytes) {
+        const QString full = path(relative);
+        QDir().mkpath(QFileInfo(full).absolutePath());
+        QFile f(full);
+        if (!f.open(QIODevice::WriteOnly))
+            return QString();
+        f.write(bytes);
+        return full;
+    }
+    QStringList boxTexts() const {
+        QStringList texts;
+        for (const auto& b : boxes) texts << b.text;
+        return texts;
+    }
+
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<shell::MainWindow> window;
+    QList<platform::ShownBox> boxes;
+    QList<QUrl> openedUrls;
+    QTimer* boxGuard = nullptr;
+    int unexpectedBoxes = 0;
+};
 
 }  // namespace editor_tests

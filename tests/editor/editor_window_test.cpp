@@ -83,7 +83,7 @@ QAction* actionByText(QMenu* menu, const QString& text) {
 
 }  // namespace
 
-class WindowTest : public QObject {
+class WindowTest : public editor_tests::WindowTestBase {
     Q_OBJECT
 public slots:
     void openUrl(const QUrl& url) { openedUrls << url; }
@@ -131,62 +131,24 @@ private slots:
     void runAndWaitReturnsTheExitCode();
 
 private:
-    QString path(const QString& relative) const { return dir->filePath(relative); }
-    QString write(const QString& relative, const QByteArray& bytes);
-    QString cfg() const { return path("home/tramelle.cfg"); }
     void setting(const QString& section, const QString& key, const QString& value);
     QString setting(const QString& section, const QString& key) const;
     MainWindow* start(const QStringList& arguments = {});
     void restart();
-    QStringList boxTexts() const;
-    // Dismisses, and records, any box that shows up without a queued answer, so that a fault
-    // never leaves a test waiting for a click.
-    void guardAgainstUnexpectedBoxes();
-
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<MainWindow> window;
-    QList<platform::ShownBox> boxes;
-    QList<QUrl> openedUrls;
-    QTimer* boxGuard = nullptr;
-    int unexpectedBoxes = 0;
 };
 
 void WindowTest::init() {
-    dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir->isValid());
-    editor_tests::isolateEditorFolders(dir->path());
-    QDir().mkpath(path("home"));
-    boxes.clear();
-    openedUrls.clear();
-    unexpectedBoxes = 0;
-    platform::setBoxObserver([this](const platform::ShownBox& box) { boxes.append(box); });
     gWatchers = new QObject;
-    guardAgainstUnexpectedBoxes();
+    QVERIFY(beginTest(gWatchers));
 }
 
 void WindowTest::cleanup() {
     QDir::setCurrent(QDir::tempPath());  // the window may have entered a site folder of this test
     delete gWatchers;
     gWatchers = nullptr;
-    boxGuard = nullptr;
-    window.reset();
-    platform::setBoxObserver(nullptr);
+    endTest();
     QCOMPARE(unexpectedBoxes, 0);
     dir.reset();
-}
-
-void WindowTest::guardAgainstUnexpectedBoxes() {
-    boxGuard = editor_tests::guardAgainstUnexpectedBoxes(gWatchers, &unexpectedBoxes);
-}
-
-QString WindowTest::write(const QString& relative, const QByteArray& bytes) {
-    const QString full = path(relative);
-    QDir().mkpath(QFileInfo(full).absolutePath());
-    QFile f(full);
-    if (!f.open(QIODevice::WriteOnly))
-        return QString();
-    f.write(bytes);
-    return full;
 }
 
 void WindowTest::setting(const QString& section, const QString& key, const QString& value) {
@@ -208,12 +170,6 @@ MainWindow* WindowTest::start(const QStringList& arguments) {
 void WindowTest::restart() {
     window.reset();
     start();
-}
-
-QStringList WindowTest::boxTexts() const {
-    QStringList texts;
-    for (const auto& b : boxes) texts << b.text;
-    return texts;
 }
 
 // ---------------------------------------------------------------------------------------------

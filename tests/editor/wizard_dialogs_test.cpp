@@ -93,7 +93,7 @@ void pickColour(QAbstractButton* button, const QColor& colour) {
 
 }  // namespace
 
-class WizardDialogsTest : public QObject {
+class WizardDialogsTest : public editor_tests::WindowTestBase {
     Q_OBJECT
 public slots:
     void openUrl(const QUrl& url) { openedUrls << url; }
@@ -117,10 +117,7 @@ private slots:
     void internalLinkCases();
 
 private:
-    QString path(const QString& relative) const { return dir->filePath(relative); }
-    QString write(const QString& relative, const QByteArray& bytes);
     QString writePicture(const QString& relative, const QColor& colour);
-    QString cfg() const { return path("home/tramelle.cfg"); }
     QString setting(const QString& section, const QString& key) const {
         return platform::ProfileFile(cfg()).readString(section, key);
     }
@@ -130,45 +127,19 @@ private:
     MainWindow* start();
     // Opens a page file holding text (line breaks "\n" written as CR LF).
     PageEditor* openPage(const QString& relative, const QString& text);
-    QStringList boxTexts() const;
-
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<MainWindow> window;
-    QList<platform::ShownBox> boxes;
-    QList<QUrl> openedUrls;
-    int unexpectedBoxes = 0;
 };
 
 void WizardDialogsTest::init() {
-    dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir->isValid());
-    editor_tests::isolateEditorFolders(dir->path());
-    QDir().mkpath(path("home"));
-    boxes.clear();
-    openedUrls.clear();
-    unexpectedBoxes = 0;
-    platform::setBoxObserver([this](const platform::ShownBox& box) { boxes.append(box); });
     gWatchers = new QObject;
-    editor_tests::guardAgainstUnexpectedBoxes(gWatchers, &unexpectedBoxes);
+    QVERIFY(beginTest(gWatchers));
 }
 
 void WizardDialogsTest::cleanup() {
     delete gWatchers;
     gWatchers = nullptr;
-    window.reset();
-    platform::setBoxObserver(nullptr);
+    endTest();
     QCOMPARE(unexpectedBoxes, 0);
     dir.reset();
-}
-
-QString WizardDialogsTest::write(const QString& relative, const QByteArray& bytes) {
-    const QString full = path(relative);
-    QDir().mkpath(QFileInfo(full).absolutePath());
-    QFile f(full);
-    if (!f.open(QIODevice::WriteOnly))
-        return QString();
-    f.write(bytes);
-    return full;
 }
 
 QString WizardDialogsTest::writePicture(const QString& relative, const QColor& colour) {
@@ -192,12 +163,6 @@ PageEditor* WizardDialogsTest::openPage(const QString& relative, const QString& 
     const QString file = write(relative, QString(text).replace("\n", "\r\n").toUtf8());
     window->openFile(file);
     return window->editor();
-}
-
-QStringList WizardDialogsTest::boxTexts() const {
-    QStringList texts;
-    for (const auto& b : boxes) texts << b.text;
-    return texts;
 }
 
 // ---------------------------------------------------------------------------------------------
