@@ -2,11 +2,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 
 #include "platform/atomicfile.h"
+#include "tests/support/filesizelimit.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
 #include "platform/textcodec.h"
@@ -52,15 +51,11 @@ TEST(AtomicFile, AFullDiskLeavesTheOldFileWhole) {
     QTemporaryDir dir;
     const QString path = dir.filePath("page.htm");
     ASSERT_TRUE(writeFileAtomically(path, "ancien"));
-    // Files may not grow past 512 bytes, as on a full disk (root is held to this limit too).
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved;
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit limited = saved;
-    limited.rlim_cur = 512;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const bool written = writeFileAtomically(path, QByteArray(2000, 'x'));
-    setrlimit(RLIMIT_FSIZE, &saved);
+    bool written;
+    {
+        FileSizeLimit fullDisk(512);
+        written = writeFileAtomically(path, QByteArray(2000, 'x'));
+    }
     EXPECT_FALSE(written);
     QByteArray bytes;
     ASSERT_TRUE(readWholeFile(path, &bytes));

@@ -2,12 +2,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-
-#include <csignal>
 
 #include "platform/atomicfile.h"
 #include "platform/profile.h"
+#include "tests/support/filesizelimit.h"
 
 using platform::ProfileFile;
 
@@ -72,15 +70,11 @@ TEST(Profile, AFailedWriteLeavesTheFileWhole) {
     QTemporaryDir dir;
     const QString path = dir.filePath("t.cfg");
     put(path, "[a]\nx=1\n");
-    // Files may not grow past 512 bytes, as on a full disk (root is held to this limit too).
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved;
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit limited = saved;
-    limited.rlim_cur = 512;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const bool written = ProfileFile(path).writeString("a", "x", QString(2000, u'y'));
-    setrlimit(RLIMIT_FSIZE, &saved);
+    bool written;
+    {
+        FileSizeLimit fullDisk(512);
+        written = ProfileFile(path).writeString("a", "x", QString(2000, u'y'));
+    }
     EXPECT_FALSE(written);
     EXPECT_EQ(contents(path), QByteArray("[a]\nx=1\n"));
 }

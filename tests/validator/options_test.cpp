@@ -1,12 +1,11 @@
 // The validator's options against a real registry folder: what a start reads, copies and writes,
 // what it refuses, and the boxes it shows.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <QDir>
 #include <QTemporaryDir>
 
-#include <csignal>
 
+#include "tests/support/filesizelimit.h"
 #include "platform/atomicfile.h"
 #include "platform/messagebox.h"
 #include "platform/paths.h"
@@ -229,21 +228,6 @@ TEST_F(OptionsTest, AnUnwritableRegistryGivesOneBoxAndTheDefaults) {
     EXPECT_EQ(options.DefaultConfigurationFilenameV25, "tramellehtml25.cfg");
 }
 
-// Files may not grow past a few hundred bytes while it lives (a full disk, as root sees one too).
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit limited = saved_;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
-
-private:
-    rlimit saved_;
-};
 
 TEST_F(OptionsTest, ValuesReadAreKeptWhenTheDefaultsCannotBeWritten) {
     fillUserKey();
