@@ -4,9 +4,12 @@ namespace platform {
 
 namespace {
 
+// Views into the line, not copies: every lookup walks the lines, and the validator reads its
+// fifty-odd options this way at each start.
+
 // The name of a "[section]" line, or nothing when the line is no section header.
-std::optional<QString> sectionHeaderName(const QString& line) {
-    const QString trimmed = line.trimmed();
+std::optional<QStringView> sectionHeaderName(QStringView line) {
+    const QStringView trimmed = line.trimmed();
     if (!trimmed.startsWith(u'[')) return std::nullopt;
     const qsizetype close = trimmed.indexOf(u']');
     if (close < 0) return std::nullopt;
@@ -14,15 +17,15 @@ std::optional<QString> sectionHeaderName(const QString& line) {
 }
 
 // The key of a "key=value" line, or nothing for other lines.
-std::optional<QString> keyOf(const QString& line) {
+std::optional<QStringView> keyOf(QStringView line) {
     const qsizetype eq = line.indexOf(u'=');
     if (eq < 0) return std::nullopt;
-    const QString key = line.left(eq).trimmed();
+    const QStringView key = line.left(eq).trimmed();
     if (key.startsWith(u';')) return std::nullopt;
     return key;
 }
 
-bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+bool sameName(QStringView a, QStringView b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 }  // namespace
 
@@ -125,7 +128,7 @@ bool IniDocument::removeSection(const QString& section) {
 QStringList IniDocument::sectionNames() const {
     QStringList names;
     for (const QString& line : lines_)
-        if (const auto name = sectionHeaderName(line)) names.append(*name);
+        if (const auto name = sectionHeaderName(line)) names.append(name->toString());
     return names;
 }
 
@@ -134,7 +137,7 @@ QStringList IniDocument::keys(const QString& section) const {
     const Range range = findSection(section);
     if (range.header < 0) return result;
     for (int i = range.header + 1; i < range.end; ++i)
-        if (const auto k = keyOf(lines_[i]); k && !k->isEmpty()) result.append(*k);
+        if (const auto k = keyOf(lines_[i]); k && !k->isEmpty()) result.append(k->toString());
     return result;
 }
 
