@@ -89,7 +89,7 @@ QString decodeResults(const QByteArray& bytes) {
         if (end < 0)
             end = bytes.size();
         const QByteArray line = bytes.mid(start, end - start);
-        text += platform::isValidUtf8(line) ? QString::fromUtf8(line) : platform::decodeWindows1252(line);
+        text += platform::decodeText(line);
         if (end < bytes.size())
             text += u'\n';
         start = end + 1;
