@@ -5,32 +5,24 @@
 // /tmp/tramelle-<uid> (mode 0700, owned by the user). Sending a message is connecting to that
 // socket and writing one frame; nobody listening is the "window not found" case.
 //
-// Frame (all integers unsigned 32-bit little-endian):
-//   message number   (WM_USER + 80 = 1104 for "a page has been checked")
-//   payload length   (bytes, at most kMaxPayload)
-//   payload          (for 1104: the full path of the results file, UTF-8)
-// A connection carries one or more frames; the listener reads frames until the sender closes.
+// The frame is in channelsend.h.
 #include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <cstdint>
+
+#include "channelsend.h"
 
 class QLocalServer;
 class QLocalSocket;
 
 namespace platform {
 
-inline constexpr std::uint32_t kWmUser = 0x0400;
-inline constexpr std::uint32_t kPageCheckedMessage = kWmUser + 80;
-inline constexpr std::uint32_t kMaxPayload = 64 * 1024;
-
 // The socket path of a window class; empty when no private folder can be had.
 QString localChannelPath(const QString& windowClass);
 
 // The bytes of one frame.
 QByteArray encodeFrame(std::uint32_t message, const QByteArray& payload);
-
-enum class SendResult { Sent, NoListener, Failed };
 
 // Sends one frame to the window of that class. Never waits longer than timeoutMs, and returns at
 // once when nobody listens. Needs no application object (the validator starts without one).

@@ -1,44 +1,27 @@
 #include "paths.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
 #include "atomicfile.h"
+#include "folders.h"
 #include "registry.h"
 
 namespace platform {
 
 namespace {
 
-QString withSlash(QString folder) {
-    if (!folder.endsWith(u'/')) folder += u'/';
-    return folder;
-}
+QString fromPath(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
 
 }  // namespace
 
-QString programFolder() {
-    const QString home = qEnvironmentVariable("TRAMELLE_HOME");
-    if (!home.isEmpty()) return withSlash(QDir(home).absolutePath());
-    QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (config.isEmpty()) config = QDir::homePath() + QStringLiteral("/.config");
-    return withSlash(config + QStringLiteral("/tramelle"));
-}
+QString programFolder() { return fromPath(programFolderPath()); }
 
-QString executableFolder() {
-    if (QCoreApplication::instance()) return withSlash(QCoreApplication::applicationDirPath());
-    // Without an application object (the validator's light start), ask the kernel.
-    return withSlash(QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).absolutePath());
-}
+QString executableFolder() { return fromPath(executableFolderPath()); }
 
-QString resourcesFolder() {
-    const QString explicitFolder = qEnvironmentVariable("TRAMELLE_RESOURCES");
-    if (!explicitFolder.isEmpty()) return withSlash(QDir(explicitFolder).absolutePath());
-    return withSlash(QDir(executableFolder() + QStringLiteral("../share/tramelle")).absolutePath());
-}
+QString resourcesFolder() { return fromPath(resourcesFolderPath()); }
 
 bool seedProgramFolder() {
     const QString home = programFolder();

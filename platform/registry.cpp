@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "atomicfile.h"
+#include "folders.h"
 
 namespace platform {
 
@@ -46,22 +47,9 @@ struct RegistryBatch::Lock {
     int fd;
 };
 
-QString Registry::folder() {
-    const QString explicitFolder = qEnvironmentVariable("TRAMELLE_REGISTRY");
-    if (!explicitFolder.isEmpty()) return QDir(explicitFolder).absolutePath() + u'/';
-    QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (config.isEmpty()) config = QDir::homePath() + QStringLiteral("/.config");
-    return config + QStringLiteral("/tramelle/registry/");
-}
+QString Registry::folder() { return QFile::decodeName(QByteArray::fromStdString(registryFolderPath())); }
 
-QString Registry::hiveFile(Hive hive) {
-    switch (hive) {
-        case Hive::CurrentUser: return folder() + QStringLiteral("HKEY_CURRENT_USER.ini");
-        case Hive::LocalMachine: return folder() + QStringLiteral("HKEY_LOCAL_MACHINE.ini");
-        case Hive::ClassesRoot: return folder() + QStringLiteral("HKEY_CLASSES_ROOT.ini");
-    }
-    return QString();
-}
+QString Registry::hiveFile(Hive hive) { return QFile::decodeName(QByteArray::fromStdString(hiveFilePath(hive))); }
 
 QString Registry::normalizeKey(const QString& keyPath) {
     QString key = keyPath;

@@ -8,10 +8,9 @@
 #include <optional>
 
 #include "inidocument.h"
+#include "registryread.h"
 
 namespace platform {
-
-enum class Hive { CurrentUser, LocalMachine, ClassesRoot };
 
 class Registry {
 public:

@@ -30,7 +30,7 @@ void expectConsistent(const CfgStore& store) {
 
 std::vector<QByteArray> namesInOrder(const CfgStore& store, int table) {
     std::vector<QByteArray> names;
-    for (int p = 0; p < store.count(table); ++p) names.push_back(store.entryAt(table, p)->name.bytes());
+    for (int p = 0; p < store.count(table); ++p) names.push_back(toQBytes(store.entryAt(table, p)->name.view()));
     return names;
 }
 

@@ -13,8 +13,8 @@ namespace {
 
 QByteArray dumpOf(const cfgtest::File& f) {
     CfgContents contents;
-    QString reason;
-    EXPECT_TRUE(decodeConfiguration(f.bytes(), &contents, &reason)) << reason.toStdString();
+    std::string reason;
+    EXPECT_TRUE(decodeConfiguration(viewOf(f.bytes()), &contents, &reason)) << reason;
     return dumpConfiguration(contents);
 }
 
@@ -73,7 +73,7 @@ TEST(CfgText, ATextKeptByHandIsSortedAndGetsItsIdMaps) {
     ASSERT_TRUE(compileConfiguration(text, &contents, &error))
         << error.line << ": " << error.reason.toStdString();
     CfgStore store;
-    ASSERT_TRUE(store.loadBytes(encodeConfiguration(contents, contents.headerWords, false), "hand.cfg"));
+    ASSERT_TRUE(store.loadBytes(toQBytes(encodeConfiguration(contents, contents.headerWords, false)), "hand.cfg"));
     EXPECT_EQ(store.contents().idMaps[kTagTable].values(),
               (std::vector<std::int32_t>{-1, -1, 0, -1, 1, -1, -1, -1, -1, 2}));
     EXPECT_EQ(store.findByName(kTagTable, "Td"), 4);

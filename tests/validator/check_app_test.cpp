@@ -174,12 +174,9 @@ TEST_F(ValidatorApp, ResultsFileTakesTheExtensionSetting) {
     run({QStringLiteral("-H"), QStringLiteral("autre.htm")});
     EXPECT_TRUE(QFile::exists(tmp.filePath(QStringLiteral("pages/dossier.v2/page.res"))));
     EXPECT_TRUE(QFile::exists(tmp.filePath(QStringLiteral("pages/autre.res"))));
-    EXPECT_EQ(validator::resultsPathFor(QStringLiteral("a.b/page"), QStringLiteral("val")),
-              QStringLiteral("a.b/page.val"));
-    EXPECT_EQ(validator::resultsPathFor(QStringLiteral("C:\\a.b\\page"), QStringLiteral("val")),
-              QStringLiteral("C:\\a.b\\page.val"));
-    EXPECT_EQ(validator::resultsPathFor(QStringLiteral("x/page.old.htm"), QStringLiteral("val")),
-              QStringLiteral("x/page.old.val"));
+    EXPECT_EQ(validator::resultsPathFor("a.b/page", "val"), "a.b/page.val");
+    EXPECT_EQ(validator::resultsPathFor("C:\\a.b\\page", "val"), "C:\\a.b\\page.val");
+    EXPECT_EQ(validator::resultsPathFor("x/page.old.htm", "val"), "x/page.old.val");
 }
 
 TEST_F(ValidatorApp, LogEntryRecordsTheCheckWithItsPageLinesAndWrappedFindings) {

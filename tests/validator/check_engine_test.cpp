@@ -15,7 +15,7 @@ using namespace validator;
 
 TEST(PageLines, BreaksAndNulsAreReadAsSpecified) {
     const struct {
-        QByteArray bytes;
+        std::string bytes;
         int lines;
         std::vector<std::string> texts;
     } cases[] = {
@@ -25,11 +25,11 @@ TEST(PageLines, BreaksAndNulsAreReadAsSpecified) {
         {"a\r\nb", 2, {"a", "b"}},
         {"a\n\rb", 3, {"a", "", "b"}},  // LF then CR: two breaks
         {"a\rb\nc\r\n\r\n", 4, {"a", "b", "c", ""}},
-        {QByteArray("x\0y\nz", 5), 2, {"x", "z"}},  // a NUL ends the line's text
+        {std::string("x\0y\nz", 5), 2, {"x", "z"}},  // a NUL ends the line's text
     };
     for (const auto& c : cases) {
         const PageText page(c.bytes);
-        EXPECT_EQ(page.lineCount(), c.lines) << c.bytes.toStdString();
+        EXPECT_EQ(page.lineCount(), c.lines) << c.bytes;
         LineWalker walker(page);
         for (std::size_t k = 0; k < c.texts.size(); ++k) EXPECT_EQ(walker.text(int(k) + 1), c.texts[k]);
     }
@@ -136,7 +136,7 @@ TEST(CommandLine, SwitchWordAndArgumentAsTheyStand) {
         const CommandLine line = parseCommandLine(c.text);
         EXPECT_EQ(line.action, c.action) << c.text;
         if (c.action != Action::NotASwitch) {
-            EXPECT_EQ(line.argument, QByteArray(c.argument)) << c.text;
+            EXPECT_EQ(line.argument, std::string(c.argument)) << c.text;
         }
     }
 }

@@ -65,6 +65,18 @@ CaseOptions readOptions(const QString& path) {
     return options;
 }
 
+// The cases the checking program hands to the full one even once the options are all written:
+// those that write a log entry and those whose configuration brings the newer-version notice.
+bool handsOver(const CaseOptions& options, const QByteArray& firstRunErrors) {
+    if (firstRunErrors.contains("update the executable tramellehtml.exe") ||
+        firstRunErrors.contains("jour le fichier ex\xc3\xa9" "cutable tramellehtml.exe"))
+        return true;
+    for (const auto& [name, value] : options.values)
+        if (name == QLatin1String("EnableLogging") && value.trimmed() != QLatin1String("0"))
+            return true;
+    return false;
+}
+
 class Golden : public ::testing::TestWithParam<GoldenCase> {};
 
 TEST_P(Golden, ResultsFileMatches) {
@@ -108,7 +120,8 @@ TEST_P(Golden, ResultsFileMatches) {
     EXPECT_EQ(validator.exitCode(), 0);
 
     const QByteArray results = readAll(work + QStringLiteral("/page.val"));
-    ASSERT_FALSE(results.isEmpty()) << validator.readAllStandardError().toStdString();
+    const QByteArray errors = validator.readAllStandardError();
+    ASSERT_FALSE(results.isEmpty()) << errors.toStdString();
     const QString expectedPath =
         caseDir + (c.french ? QStringLiteral("/expected.fr.val") : QStringLiteral("/expected.en.val"));
     if (qEnvironmentVariableIsSet("TRAMELLE_GOLDEN_UPDATE")) {
@@ -118,6 +131,27 @@ TEST_P(Golden, ResultsFileMatches) {
     const QByteArray expected = readAll(expectedPath);
     ASSERT_FALSE(expected.isEmpty()) << "no " << expectedPath.toStdString();
     EXPECT_EQ(results.toStdString(), expected.toStdString());
+
+    // The first start wrote every option to the registry; from now on tramellehtml checks the page
+    // itself. A copy of it with no full program beside it proves that it did: a hand-over fails.
+    const QString frontOnly = tmp.filePath(QStringLiteral("front/bin/tramellehtml"));
+    ASSERT_TRUE(QDir().mkpath(tmp.filePath(QStringLiteral("front/bin"))) &&
+                QFile::copy(QStringLiteral(VALIDATOR), frontOnly));
+    ASSERT_TRUE(QFile::remove(work + QStringLiteral("/page.val")));
+    QProcess front;
+    front.setProcessEnvironment(env);
+    front.setWorkingDirectory(work);
+    front.start(frontOnly, {QStringLiteral("-e,TForm1,80,"), QStringLiteral("page.htm")});
+    ASSERT_TRUE(front.waitForFinished(60000));
+    const QByteArray frontErrors = front.readAllStandardError();
+    if (handsOver(options, errors)) {
+        EXPECT_TRUE(frontErrors.contains("cannot start")) << frontErrors.toStdString();
+        return;
+    }
+    EXPECT_EQ(front.exitCode(), 0) << frontErrors.toStdString();
+    EXPECT_EQ(readAll(work + QStringLiteral("/page.val")).toStdString(), expected.toStdString());
+    // The same boxes, in their no-screen form: here, that nobody listens on the editor's channel.
+    EXPECT_EQ(frontErrors.toStdString(), errors.toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Golden, ::testing::ValuesIn(allCases()),

@@ -98,7 +98,7 @@ protected:
     std::vector<int> idsNamed(int table, const QByteArray& name) const {
         std::vector<int> ids;
         for (int pos = cfg().findPositionByName(table, name);
-             pos >= 0 && pos < cfg().count(table) && NameOrder::asciiEqualNoCase(cfg().entryAt(table, pos)->name.bytes(), name);
+             pos >= 0 && pos < cfg().count(table) && NameOrder::asciiEqualNoCase(cfg().entryAt(table, pos)->name.view(), viewOf(name));
              ++pos)
             ids.push_back(cfg().idAt(table, pos));
         return ids;
@@ -111,7 +111,7 @@ protected:
     }
     std::string categoryName(const TagStore& e) const {
         const TagStore* c = cfg().entry(kCategoryTable, e.category);
-        return c ? c->name.bytes().toStdString() : "(no such category)";
+        return c ? c->name.bytes() : std::string("(no such category)");
     }
     std::set<QByteArray> names(int table, const IntStore& ids) const {
         std::set<QByteArray> out;
@@ -179,7 +179,7 @@ TEST_F(ShippedConfiguration, RangesLetPagesLeaveOutTheTagsHtmlLetsThemOmit) {
     for (int pos = 0; pos < cfg().count(kTagTable); ++pos) {
         const TagStore* tag = cfg().entryAt(kTagTable, pos);
         if (tag->builtinCode == 0) {
-            EXPECT_GT(tag->lists[0].count(), 0) << tag->name.bytes().toStdString();
+            EXPECT_GT(tag->lists[0].count(), 0) << tag->name.bytes();
         }
     }
 }
@@ -198,7 +198,7 @@ TEST_F(ShippedConfiguration, HoldsTheEntitiesOfEveryHtml401SetAndTheGroupEntries
             bool found = false;
             for (int id : idsNamed(kEntityTable, name)) {
                 const TagStore* e = cfg().entry(kEntityTable, id);
-                if (e->name.bytes() != name) continue;  // entities match in case
+                if (e->name.view() != viewOf(name)) continue;  // entities match in case
                 found = true;
                 EXPECT_TRUE(cfg().isCategoryActive(e->category)) << name.toStdString();
             }
@@ -220,10 +220,10 @@ TEST_F(ShippedConfiguration, EveryCategoryIsActiveAndEveryEntryBelongsToOne) {
         for (int pos = 0; pos < cfg().count(table); ++pos) {
             const TagStore* e = cfg().entryAt(table, pos);
             const TagStore* category = cfg().entry(kCategoryTable, e->category);
-            ASSERT_NE(category, nullptr) << e->name.bytes().toStdString();
-            EXPECT_NE(category->builtinCode, 2) << e->name.bytes().toStdString() << " is in (undefined)";
+            ASSERT_NE(category, nullptr) << e->name.bytes();
+            EXPECT_NE(category->builtinCode, 2) << e->name.bytes() << " is in (undefined)";
             if (e->builtinCode != 0) {
-                EXPECT_EQ(e->category, kCategoryAll) << e->name.bytes().toStdString();
+                EXPECT_EQ(e->category, kCategoryAll) << e->name.bytes();
             }
         }
     }
@@ -249,7 +249,7 @@ TEST_F(ShippedConfiguration, ExtensionsTheEditorWritesAreInTheirCategories) {
     for (const auto& [tagName, attributeName, category] : attributes) {
         std::vector<std::string> found;
         for (std::int32_t id : only(kTagTable, tagName).lists[2].values())
-            if (NameOrder::asciiEqualNoCase(cfg().name(kAttributeTable, id), attributeName))
+            if (NameOrder::asciiEqualNoCase(viewOf(cfg().name(kAttributeTable, id)), attributeName))
                 found.push_back(categoryName(*cfg().entry(kAttributeTable, id)));
         ASSERT_EQ(found.size(), 1u) << tagName << " " << attributeName;
         EXPECT_EQ(found.front(), category) << tagName << " " << attributeName;
@@ -266,7 +266,7 @@ TEST_F(ShippedConfiguration, EveryListIdRefersToAnExistingEntry) {
             const TagStore* e = cfg().entryAt(r.table, pos);
             for (std::int32_t id : e->lists[r.list].values())
                 EXPECT_TRUE(cfg().hasId(r.target, id))
-                    << e->name.bytes().toStdString() << " list " << r.list << " holds " << id;
+                    << e->name.bytes() << " list " << r.list << " holds " << id;
         }
     }
     for (int k = 0; k < cfg().activeCategoryCount(); ++k) EXPECT_TRUE(cfg().hasId(kCategoryTable, cfg().activeCategoryAt(k)));
@@ -279,13 +279,13 @@ TEST_F(ShippedConfiguration, TagOptionsAreSetAndMessagesAreBilingual) {
     for (int pos = 0; pos < cfg().count(kTagTable); ++pos) {
         const TagStore* tag = cfg().entryAt(kTagTable, pos);
         if (tag->builtinCode != 0) continue;
-        const std::string name = tag->name.bytes().toStdString();
+        const std::string name = tag->name.bytes();
         EXPECT_TRUE(tag->peekOption(0) >= 0 && tag->peekOption(0) <= 2) << name;
         // an unset "ignore to closing tag" would switch ignoring on
         EXPECT_TRUE(tag->peekOption(1) == 0 || tag->peekOption(1) == 1) << name;
-        const QByteArray message = tag->messages[0].bytes();
+        const QByteArray message = toQBytes(tag->messages[0].view());
         EXPECT_EQ(tag->peekOption(2) == 1, !message.isEmpty()) << name;
-        if (deprecated.count(tag->name.bytes())) {
+        if (deprecated.count(toQBytes(tag->name.view()))) {
             EXPECT_FALSE(message.isEmpty()) << name;
         }
         if (!message.isEmpty()) {
@@ -322,5 +322,5 @@ TEST_F(ShippedConfiguration, DumpThenCompileReproducesTheFileByteForByte) {
     CompileError error;
     ASSERT_TRUE(compileConfiguration(dumpConfiguration(cfg().contents()), &compiled, &error))
         << error.line << ": " << error.reason.toStdString();
-    EXPECT_TRUE(encodeConfiguration(compiled, cfg().loadedHeaderWords(), false) == bytes);
+    EXPECT_TRUE(toQBytes(encodeConfiguration(compiled, cfg().loadedHeaderWords(), false)) == bytes);
 }

@@ -121,7 +121,7 @@ void ConfigurationEditorTest::init() {
     store_ = std::make_unique<CfgStore>();
     options_ = std::make_unique<Options>();
     path_ = folders_->file("site.cfg");
-    options_->DefaultConfigurationFilenameV25 = path_;
+    options_->DefaultConfigurationFilenameV25 = QString(path_).toStdString();
     CfgStore fixture;
     fillFixture(fixture);
     QVERIFY(fixture.saveFile(path_));
@@ -268,7 +268,7 @@ void ConfigurationEditorTest::newEntriesStartWithTheirSettings() {
     QCOMPARE(attribute->category, kCategoryUndefined);
     const auto [value, valueOptions] = optionsOf(kValueTable);
     QCOMPARE(valueOptions, (std::vector<int>{1, 6, -1, -1, 0}));
-    QCOMPARE(value->name.bytes(), QByteArray("fresh"));
+    QCOMPARE(value->name.bytes(), std::string("fresh"));
     const auto [entity, entityOptions] = optionsOf(kEntityTable);
     QCOMPARE(entityOptions, (std::vector<int>{-1, -1, -1, -1, 0}));
     QCOMPARE(entity->category, kCategoryUndefined);
@@ -584,7 +584,7 @@ void ConfigurationEditorTest::nextAndPreviousAttributeWrapAndSkipBuiltins() {
     QStringList order;
     for (int position = 0; position < store_->count(kAttributeTable); ++position)
         if (store_->entryAt(kAttributeTable, position)->builtinCode == 0)
-            order << dialogs::fromConfigBytes(store_->entryAt(kAttributeTable, position)->name.bytes());
+            order << dialogs::fromConfigBytes(toQBytes(store_->entryAt(kAttributeTable, position)->name.view()));
     QCOMPARE(order.size(), 4);
 
     choose(configured, store_->findByName(kAttributeTable, order.last().toLatin1()));
@@ -760,7 +760,7 @@ void ConfigurationEditorTest::loadSaveAndSaveAs() {
     QCOMPARE(boxes_->captions(),
              (QStringList{"Verimot: Success", "Verimot: Change Default HTML Configuration File?"}));
     QVERIFY(loadedFrom(copy)->findByName(kTagTable, "OTHER") >= 0);
-    QCOMPARE(options_->DefaultConfigurationFilenameV25, copy);
+    QCOMPARE(QString::fromStdString(options_->DefaultConfigurationFilenameV25), copy);
     QCOMPARE(platform::Registry::read(platform::Hive::CurrentUser, Options::kUserKey,
                                       "DefaultConfigurationFilenameV25"),
              copy);
@@ -786,7 +786,7 @@ void ConfigurationEditorTest::savingAFormatOneFileAsksAboutTheNewFormat() {
     const QString old = folders_->file("old.cfg");
     QFile file(old);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(encodeConfiguration(contents, {1, 1}, false));
+    file.write(toQBytes(encodeConfiguration(contents, {1, 1}, false)));
     file.close();
     QCOMPARE(store_->loadFile(old), CfgLoadStatus::Loaded);
     QCOMPARE(store_->formatVersion(), 1);

@@ -68,7 +68,7 @@ void OptionsDialogTest::maximumErrorsZeroIsStoredAsOneOnOk() {
     TestFolders folders;
     BoxRecorder boxes;
     Options options;
-    options.DefaultConfigurationFilenameV25 = writeConfiguration(folders.file("a.cfg"), "P");
+    options.DefaultConfigurationFilenameV25 = QString(writeConfiguration(folders.file("a.cfg"), "P")).toStdString();
     CfgStore store;
     QObject scope;
     whenModalOpens<OptionsDialog>(&scope, [](OptionsDialog* dialog) {
@@ -85,7 +85,7 @@ void OptionsDialogTest::okClampsNumbersAndSavesTheCopyWithoutABox() {
     TestFolders folders;
     BoxRecorder boxes;
     Options options;
-    options.DefaultConfigurationFilenameV25 = writeConfiguration(folders.file("a.cfg"), "P");
+    options.DefaultConfigurationFilenameV25 = QString(writeConfiguration(folders.file("a.cfg"), "P")).toStdString();
     CfgStore store;
     OptionsDialog dialog(options, store, QString());
     dialog.show();
@@ -122,7 +122,7 @@ void OptionsDialogTest::everySwitchControlWritesItsOwnOption() {
     TestFolders folders;
     BoxRecorder boxes;
     Options options;
-    options.DefaultConfigurationFilenameV25 = writeConfiguration(folders.file("a.cfg"), "P");
+    options.DefaultConfigurationFilenameV25 = QString(writeConfiguration(folders.file("a.cfg"), "P")).toStdString();
     const Options before = options;
     CfgStore store;
     OptionsDialog dialog(options, store, QString());
@@ -174,7 +174,7 @@ void OptionsDialogTest::aMissingDefaultConfigurationIsQuestionedOnOk() {
     BoxRecorder boxes;
     Options options;
     const QString missing = folders.file("missing.cfg");
-    options.DefaultConfigurationFilenameV25 = missing;
+    options.DefaultConfigurationFilenameV25 = QString(missing).toStdString();
     CfgStore store;
     OptionsDialog dialog(options, store, QString());
     dialog.show();
@@ -212,7 +212,7 @@ void OptionsDialogTest::saveCommitsConfirmsAndStaysOpen() {
     child<QLineEdit>(&dialog, "MaximumErrors")->setText("70000");
     child<QPushButton>(&dialog, "saveButton")->click();
     QVERIFY(dialog.isVisible());
-    QCOMPARE(options.OutputFilename, QString("/srv/out.txt"));
+    QCOMPARE(options.OutputFilename, std::string("/srv/out.txt"));
     QCOMPARE(options.MaximumErrors, 9999);
     QCOMPARE(child<QLineEdit>(&dialog, "MaximumErrors")->text(), QString("9999"));
     QCOMPARE(stored("OutputFilename"), QString("/srv/out.txt"));
@@ -224,7 +224,7 @@ void OptionsDialogTest::aChangedDefaultConfigurationIsOfferedForLoading() {
     TestFolders folders;
     BoxRecorder boxes;
     Options options;
-    options.DefaultConfigurationFilenameV25 = writeConfiguration(folders.file("a.cfg"), "FIRST");
+    options.DefaultConfigurationFilenameV25 = QString(writeConfiguration(folders.file("a.cfg"), "FIRST")).toStdString();
     const QString other = writeConfiguration(folders.file("b.cfg"), "SECOND");
 
     for (const bool load : {false, true}) {
@@ -241,7 +241,7 @@ void OptionsDialogTest::aChangedDefaultConfigurationIsOfferedForLoading() {
             QCOMPARE(store.pathText(), other);
         QCOMPARE(stored("DefaultConfigurationFilenameV25"), other);
         boxes.boxes.clear();
-        options.DefaultConfigurationFilenameV25 = folders.file("a.cfg");
+        options.DefaultConfigurationFilenameV25 = QString(folders.file("a.cfg")).toStdString();
     }
 }
 

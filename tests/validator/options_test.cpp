@@ -47,7 +47,7 @@ protected:
         QByteArray hive = "[" + kUserKey.toUtf8() + "]\n";
         for (const auto& option : validator::optionTable())
             hive +=
-                QByteArray(option.name) + "=" + validator::optionValueText(defaults, option).toUtf8() + "\n";
+                QByteArray(option.name) + "=" + QByteArray::fromStdString(validator::optionValueText(defaults, option)) + "\n";
         hive += "ExternalCapability=2\nVersion=2.55\n";
         ASSERT_TRUE(platform::writeFileAtomically(Registry::hiveFile(Hive::CurrentUser), hive));
     }
@@ -72,7 +72,7 @@ TEST_F(OptionsTest, AFreshUserGetsEveryDefaultWrittenAndTheMarkers) {
     const QStringList names = Registry::valueNames(Hive::CurrentUser, kUserKey);
     EXPECT_EQ(names.size(), qsizetype(validator::optionTable().size()) + 2);
     for (const auto& option : validator::optionTable())
-        EXPECT_EQ(user(option.name), validator::optionValueText(options, option)) << option.name;
+        EXPECT_EQ(user(option.name), QString::fromStdString(validator::optionValueText(options, option))) << option.name;
 
     const std::vector<std::pair<QString, QString>> expected = {
         {"CheckNesting", "1"},
@@ -119,10 +119,10 @@ TEST_F(OptionsTest, InstallationFolderIsTheFolderPartOfTheRecordedProgram) {
             ASSERT_TRUE(
                 Registry::write(Hive::LocalMachine, platform::kValidatorAppPathsKey, "", *c.recorded));
         }
-        EXPECT_EQ(validator::installationFolder() + "tramellehtml25.cfg", c.configuration);
+        EXPECT_EQ(QString::fromStdString(validator::installationFolder() + "tramellehtml25.cfg"), c.configuration);
         Options options;
         ASSERT_TRUE(options.load());
-        EXPECT_EQ(options.DefaultConfigurationFilenameV25, c.configuration);
+        EXPECT_EQ(QString::fromStdString(options.DefaultConfigurationFilenameV25), c.configuration);
         EXPECT_EQ(user("DefaultConfigurationFilenameV25"), c.configuration);
     }
 }
@@ -134,7 +134,7 @@ TEST_F(OptionsTest, TheFirstStartOfTheSuiteFindsTheSeededValidatorFolder) {
     qunsetenv("TRAMELLE_HOME");
     Options options;
     ASSERT_TRUE(options.load());
-    EXPECT_EQ(options.DefaultConfigurationFilenameV25,
+    EXPECT_EQ(QString::fromStdString(options.DefaultConfigurationFilenameV25),
               QDir(home.path()).filePath("syntaxe/tramellehtml25.cfg"));
 }
 
@@ -175,7 +175,7 @@ TEST_F(OptionsTest, StoredValuesAreReadAndUnacceptableOnesRefused) {
             return QString(s.name) == c.name;
         });
         ASSERT_NE(option, table.end());
-        EXPECT_EQ(validator::optionValueText(options, *option), c.inForce)
+        EXPECT_EQ(QString::fromStdString(validator::optionValueText(options, *option)), c.inForce)
             << c.name << " = " << c.stored.toStdString();
         // What the user stored is left as it was, even when refused.
         EXPECT_EQ(user(c.name), c.stored) << c.name;

@@ -80,7 +80,7 @@ int compile(const QString& textPath, const QString& outPath) {
         return report(QStringLiteral("%1: %2").arg(where, error.reason));
     }
     QString reason;
-    const QByteArray bytes = encodeConfiguration(contents, contents.headerWords, false);
+    const QByteArray bytes = toQBytes(encodeConfiguration(contents, contents.headerWords, false));
     if (!platform::writeFileAtomically(outPath, bytes, &reason))
         return report(QStringLiteral("%1: cannot write: %2").arg(outPath, reason));
     return 0;

@@ -10,8 +10,8 @@ bool isBlank(char c) {
 
 }  // namespace
 
-QByteArray joinArguments(int argc, char** argv) {
-    QByteArray text;
+std::string joinArguments(int argc, char** argv) {
+    std::string text;
     for (int k = 1; k < argc; ++k) {
         if (k > 1)
             text += ' ';
@@ -20,15 +20,15 @@ QByteArray joinArguments(int argc, char** argv) {
     return text;
 }
 
-CommandLine parseCommandLine(const QByteArray& text) {
+CommandLine parseCommandLine(std::string_view text) {
     CommandLine line;
-    if (text.isEmpty())
+    if (text.empty())
         return line;
-    qsizetype wordEnd = 0;
+    std::size_t wordEnd = 0;
     while (wordEnd < text.size() && !isBlank(text[wordEnd])) ++wordEnd;
-    qsizetype argumentStart = wordEnd;
+    std::size_t argumentStart = wordEnd;
     while (argumentStart < text.size() && isBlank(text[argumentStart])) ++argumentStart;
-    line.argument = text.mid(argumentStart);
+    line.argument = std::string(text.substr(argumentStart));
     if (wordEnd < 2 || text[0] != '-') {
         line.action = Action::NotASwitch;
         return line;

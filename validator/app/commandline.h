@@ -3,7 +3,8 @@
 // first space or tab; the blanks after it are skipped and the rest, unchanged, is the argument
 // (quotes are kept and spaces inside belong to the path). On Linux the command line is the
 // program's arguments joined with single spaces, so a path given as one argument keeps its spaces.
-#include <QByteArray>
+#include <string>
+#include <string_view>
 
 namespace validator {
 
@@ -23,10 +24,10 @@ enum class Action {
 
 struct CommandLine {
     Action action = Action::None;
-    QByteArray argument;  // bytes as received
+    std::string argument;  // bytes as received
 };
 
-QByteArray joinArguments(int argc, char** argv);
-CommandLine parseCommandLine(const QByteArray& text);
+std::string joinArguments(int argc, char** argv);
+CommandLine parseCommandLine(std::string_view text);
 
 }  // namespace validator

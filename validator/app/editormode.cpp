@@ -83,7 +83,7 @@ bool pathsEqualIgnoringCase(const QString& a, const QString& b) {
                .compare(QDir::cleanPath(QDir().absoluteFilePath(b)), Qt::CaseInsensitive) == 0;
 }
 
-void writeLog(const AppContext& app, const QByteArray& argument, const QString& pagePath,
+void writeLog(const AppContext& app, const std::string& argument, const QString& pagePath,
               const QString& resultsPath, const CheckReport& report, const PageText& page) {
     const QFileInfo info(pagePath);
     std::optional<QDateTime> modified;
@@ -91,12 +91,12 @@ void writeLog(const AppContext& app, const QByteArray& argument, const QString& 
         modified = info.lastModified();
     const LogInput input{report,
                          page,
-                         argument,
+                         QByteArray::fromStdString(argument),
                          QFile::encodeName(resultsPath),
                          qint64(page.size()),
                          QDateTime::currentDateTime(),
                          modified};
-    if (!appendToLog(app.options.LogFilename, logEntryText(input, app.options)))
+    if (!appendToLog(QString::fromStdString(app.options.LogFilename), logEntryText(input, app.options)))
         logOpenFailedBox(app.options);
 }
 
@@ -104,13 +104,13 @@ void writeLog(const AppContext& app, const QByteArray& argument, const QString& 
 
 bool loadConfigurationForCheck(AppContext& app) {
     ConfigLoadRequest request;
-    request.path = app.options.DefaultConfigurationFilenameV25;
+    request.path = QString::fromStdString(app.options.DefaultConfigurationFilenameV25);
     request.startFolder = app.startFolder;
     ConfigRepairHooks hooks;
-    hooks.installationFolder = [] { return installationFolder(); };
+    hooks.installationFolder = [] { return QString::fromStdString(installationFolder()); };
     hooks.storeRepairedPaths = [&app](const QString& cfgPath, const QString& outputPath) {
-        app.options.DefaultConfigurationFilenameV25 = cfgPath;
-        app.options.OutputFilename = outputPath;
+        app.options.DefaultConfigurationFilenameV25 = cfgPath.toStdString();
+        app.options.OutputFilename = outputPath.toStdString();
         const QString key = QString::fromLatin1(Options::kUserKey);
         return platform::Registry::write(platform::Hive::CurrentUser, key,
                                          QStringLiteral("DefaultConfigurationFilenameV25"), cfgPath) &&
@@ -120,14 +120,14 @@ bool loadConfigurationForCheck(AppContext& app) {
     return loadConfigurationWithBoxes(app.store, request, hooks);
 }
 
-bool checkPage(AppContext& app, const QByteArray& argument, QString* resultsPath) {
+bool checkPage(AppContext& app, const std::string& argument, QString* resultsPath) {
     Options& options = app.options;
     if (app.store.activeCategoryCount() == 0) {
         const BoxText box = noActiveCategoriesBox();
         platform::error(box.caption, box.text);
         return false;
     }
-    QString pagePath = QFile::decodeName(argument);
+    QString pagePath = QFile::decodeName(QByteArray::fromStdString(argument));
     if (pagePath.isEmpty())
         pagePath = askForPage();
     if (pagePath.isEmpty())
@@ -142,10 +142,11 @@ bool checkPage(AppContext& app, const QByteArray& argument, QString* resultsPath
         return false;
     }
     page.close();
-    options.LastOpenedHTMLFilename = pagePath;
+    options.LastOpenedHTMLFilename = pagePath.toStdString();
 
-    const QString results =
-        options.UseVALFilesInstead ? resultsPathFor(pagePath, options.VALExtension) : options.OutputFilename;
+    const QString results = QString::fromStdString(options.UseVALFilesInstead
+                                                       ? resultsPathFor(pagePath.toStdString(), options.VALExtension)
+                                                       : options.OutputFilename);
     if (results.size() > kLongestResultsPath) {
         errorBox(
             "Verimot: Output Filename Exceeds Maximum Characters",
@@ -162,7 +163,7 @@ bool checkPage(AppContext& app, const QByteArray& argument, QString* resultsPath
     }
     // The results replace any old file whole, or not at all.
     ResultsWriter output;
-    if (!output.open(results)) {
+    if (!output.open(QFile::encodeName(results).toStdString())) {
         errorBox("Verimot: Error Opening Output File",
                  argText("There was an error opening the output file \"%1\". The HTML document could not be "
                          "validated.",
@@ -172,15 +173,15 @@ bool checkPage(AppContext& app, const QByteArray& argument, QString* resultsPath
     *resultsPath = results;
 
     PageText text;
-    const ReadFailure failure = readPage(pagePath, &text);
+    const ReadFailure failure = readPage(QFile::encodeName(pagePath).toStdString(), &text);
     if (failure != ReadFailure::None) {
         seriousErrorBox(int(failure));
         output.commit({});  // the results file stays, empty, as a failed run leaves it
         validationFailedBox();
         return false;
     }
-    QByteArray bytes = resultsHead(argument, qint64(text.size()));
-    PageCheck check(options, app.store);
+    std::string bytes = resultsHead(argument, qint64(text.size()));
+    PageCheck check(options, app.store.contents());
     const CheckReport report = check.run(text);
     bytes += resultsBody(report, options);
     if (!output.commit(bytes)) {
@@ -192,7 +193,7 @@ bool checkPage(AppContext& app, const QByteArray& argument, QString* resultsPath
     return true;
 }
 
-bool runEditorMode(AppContext& app, const QByteArray& argument) {
+bool runEditorMode(AppContext& app, const std::string& argument) {
     if (!loadConfigurationForCheck(app))
         return false;
     // For this run only, never saved.

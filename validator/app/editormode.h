@@ -4,6 +4,7 @@
 // validator to end and reads the results file.
 #include <QByteArray>
 #include <QString>
+#include <string>
 
 namespace validator {
 
@@ -21,10 +22,10 @@ bool loadConfigurationForCheck(AppContext& app);
 
 // Checks the page named by argument (bytes as received) and writes the results. Every failure is
 // reported in its box. resultsPath receives the results file's path.
-bool checkPage(AppContext& app, const QByteArray& argument, QString* resultsPath);
+bool checkPage(AppContext& app, const std::string& argument, QString* resultsPath);
 
 // The whole editor-mode action; false when any step failed (its box was shown).
-bool runEditorMode(AppContext& app, const QByteArray& argument);
+bool runEditorMode(AppContext& app, const std::string& argument);
 
 // The editor's window class and the message of a finished check.
 inline constexpr char kEditorWindowClass[] = "TForm1";

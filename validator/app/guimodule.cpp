@@ -8,7 +8,7 @@
 namespace validator {
 
 QString guiModulePath() {
-    return platform::executableFolder() + QStringLiteral("../lib/tramelle/tramellehtml-gui.so");
+    return platform::executableFolder() + QStringLiteral("tramellehtml-gui.so");
 }
 
 void* guiFunction(const char* name) {

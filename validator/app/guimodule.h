@@ -9,7 +9,7 @@
 
 namespace validator {
 
-// The module's path: <executable folder>/../lib/tramelle/tramellehtml-gui.so.
+// The module's path: beside the full program, <executable folder>/tramellehtml-gui.so.
 QString guiModulePath();
 
 // A function of the module, or nullptr when the module or the function cannot be loaded.

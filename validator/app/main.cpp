@@ -1,128 +1,43 @@
-// tramellehtml: checks one page per start for the editor, runs the text tools, and opens the
-// options dialog and the configuration editor. It starts without any application object and
-// without the widget libraries, as the editor starts it once for every page it checks.
-#include <QFileInfo>
-#include <QDir>
-#include <QString>
+// tramellehtml: the validator as users and the editor start it. The editor starts it once for
+// every page it checks, so this program links no Qt: it checks the page itself when everything is
+// in order (quickcheck.h) and hands every other start, with the same arguments, to the full
+// program that lives beside the validator's gui module.
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
-#include "platform/paths.h"
-#include "platform/localchannel.h"
-#include "platform/messagebox.h"
+#include "platform/folders.h"
 #include "validator/app/commandline.h"
-#include "validator/app/dialogs.h"
-#include "validator/app/editormode.h"
-#include "validator/app/texttools.h"
-#include "validator/core/cfgboxes.h"
-#include "validator/core/cfgstore.h"
-#include "validator/core/checks.h"
-#include "validator/core/options.h"
+#include "validator/app/quickcheck.h"
 
 namespace {
 
-using namespace validator;
-
-// The class the running instance of the dialogs listens as.
-constexpr char kInstanceClass[] = "VERIMOTTRAMELLE";
-constexpr std::uint32_t kBringToFront = 0;
-
-void operationFailedBox() {
-    platform::error(
-        QStringLiteral("Verimot: Error"),
-        QStringLiteral("There was some type of error performing the operation. Please make sure that the "
-                       "program is set-up properly and that you are supplying all necessary and valid "
-                       "information with the command line. See the help system for more detailed "
-                       "information."));
+// The full program: lib/tramelle/tramellehtml-full beside the bin/ folder of this one.
+std::string fullProgramPath() {
+    return platform::absoluteCleanPath(platform::executableFolderPath() +
+                                       "../lib/tramelle/tramellehtml-full");
 }
 
-void usageBox() {
-    platform::error(
-        QStringLiteral("Verimot: Invalid Command Line"),
-        QStringLiteral("Verimot could not determine what you want to do.\n\nVerimot may be called in the "
-                       "following ways:\n\n<program name>\n to run program normally in a window\n\n"
-                       "<program name> <HTML document>\n to check HTML document for errors (validate)\n\n"
-                       "<program name> -L <HTML document>\n to use the lowercase tool on the HTML "
-                       "document\n\n<program name> -U <HTML document>\n to use the uppercase tool on the "
-                       "HTML document\n\n<program name> -S <HTML document>\n to use the strip HTML tags "
-                       "tool on the HTML document\n\n<program name> -T <HTML document>\n to use the "
-                       "template tool on the HTML document\n\n<program name> -C <text document>\n to use "
-                       "the convert text file format tool on the text document\n\nPlease see the help file "
-                       "for more detailed information."));
-}
-
-// The dialogs run one at a time: a second start brings the first forward instead.
-bool anotherInstanceRuns() {
-    const QString instance = QString::fromLatin1(kInstanceClass);
-    if (!platform::windowExists(instance))
-        return false;
-    platform::information(
-        QStringLiteral("Verimot: Instance Already Running"),
-        QStringLiteral("An instance of Verimot is already running. Please close the currently "
-                       "running instance and then try again. The running instance will be brought "
-                       "to the foreground."));
-    platform::sendToWindow(instance, kBringToFront, {});
-    return true;
-}
-
-bool dispatch(const CommandLine& line, AppContext& app) {
-    switch (line.action) {
-        case Action::OptionsDialog:
-            return anotherInstanceRuns() || runOptionsDialog(app.options, app.store);
-        case Action::ConfigEditor:
-            if (anotherInstanceRuns())
-                return true;
-            loadConfigurationForCheck(app);
-            return runConfigurationEditor(app.options, app.store);
-        case Action::Check:
-            return runEditorMode(app, line.argument);
-        case Action::Lowercase:
-            return runTextTool(TextTool::Lowercase, line.argument, app.options);
-        case Action::Uppercase:
-            return runTextTool(TextTool::Uppercase, line.argument, app.options);
-        case Action::StripTags:
-            return runTextTool(TextTool::StripTags, line.argument, app.options);
-        case Action::Template:
-            return runTextTool(TextTool::Template, line.argument, app.options);
-        case Action::ConvertLineEnds:
-            return runTextTool(TextTool::ConvertLineEnds, line.argument, app.options);
-        case Action::None:
-        case Action::NotASwitch:
-        case Action::Unknown:
-            break;
-    }
-    return false;
+[[noreturn]] void handOver(char** argv) {
+    // The full program finds the installed resources from this program's place, not its own.
+    setenv("TRAMELLE_RESOURCES", platform::resourcesFolderPath().c_str(), 0);
+    const std::string full = fullProgramPath();
+    ::execv(full.c_str(), argv);
+    std::fprintf(stderr, "Verimot: Error: cannot start %s\n", full.c_str());
+    std::exit(1);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const CommandLine line = parseCommandLine(joinArguments(argc, argv));
-    if (line.action == Action::None) {
-        const QString instance = QString::fromLatin1(kInstanceClass);
-        if (platform::windowExists(instance))
-            platform::sendToWindow(instance, kBringToFront, {});
-        return 1;
+    const validator::CommandLine line = validator::parseCommandLine(validator::joinArguments(argc, argv));
+    if (line.action == validator::Action::Check &&
+        validator::runQuickCheck(line.argument) == validator::QuickCheck::Done) {
+        // Everything is written; ending here spares freeing the configuration entry by entry.
+        std::fflush(nullptr);
+        std::_Exit(0);
     }
-    platform::setBoxPolicy(platform::BoxPolicy{false, true});
-    // A validator started before the editor ever ran still finds its configuration: the program
-    // folder is seeded (and the installation folder recorded) before the options take their
-    // defaults from it. One look at the folder is all a later start pays.
-    if (!QFileInfo::exists(platform::programFolder() + QStringLiteral("syntaxe"))) platform::seedProgramFolder();
-    Options options;
-    options.load();
-    CfgStore store;
-    PageCheck::setNewerConfigurationNotice([](Language language) {
-        const BoxText box = newerVersionBox(language == Language::French ? 1 : 0);
-        platform::warning(box.caption, box.text);
-    });
-    AppContext app{options, store, QDir::currentPath()};
-    if (line.action == Action::Unknown)
-        usageBox();
-    else if (!dispatch(line, app))
-        operationFailedBox();
-    // Every file is closed and in place: ending here spares freeing the configuration entry by
-    // entry, which a process started once per page would otherwise pay for at every check.
-    std::fflush(nullptr);
-    std::_Exit(0);
+    handOver(argv);
 }

@@ -9,11 +9,11 @@ namespace validator {
 
 namespace {
 
-void line(QByteArray& out, const char* key, const QByteArray& value) {
-    out.append(key).append('=').append(value).append("\r\n");
+void line(std::string& out, const char* key, std::string_view value) {
+    out.append(key).append("=").append(value).append("\r\n");
 }
-void line(QByteArray& out, const char* key, long long value) {
-    line(out, key, QByteArray::number(value));
+void line(std::string& out, const char* key, long long value) {
+    line(out, key, std::to_string(value));
 }
 
 const char* typeName(FindingType type) {
@@ -26,33 +26,36 @@ const char* typeName(FindingType type) {
 
 }  // namespace
 
-QString resultsPathFor(const QString& pagePath, const QString& extension) {
-    const qsizetype folderEnd = std::max(pagePath.lastIndexOf(u'/'), pagePath.lastIndexOf(u'\\'));
-    const qsizetype dot = pagePath.lastIndexOf(u'.');
-    if (dot > folderEnd)
-        return pagePath.left(dot + 1) + extension;
-    return pagePath + u'.' + extension;
+std::string resultsPathFor(std::string_view pagePath, std::string_view extension) {
+    const std::size_t folderEnd = pagePath.find_last_of("/\\");
+    const std::size_t dot = pagePath.rfind('.');
+    std::string path(pagePath);
+    if (dot != std::string_view::npos && (folderEnd == std::string_view::npos || dot > folderEnd))
+        path.resize(dot + 1);
+    else
+        path += '.';
+    return path.append(extension);
 }
 
-QByteArray percentText(int part, int whole) {
+std::string percentText(int part, int whole) {
     const float percent = float(part) / float(whole) * 100.0f;
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%4.1f", double(percent));
-    return QByteArray(buffer);
+    return std::string(buffer);
 }
 
-QByteArray resultsHead(const QByteArray& pagePathAsReceived, qint64 byteSize) {
-    QByteArray out;
+std::string resultsHead(std::string_view pagePathAsReceived, long long byteSize) {
+    std::string out;
     line(out, "VALIDATOR", "Verimot");
-    line(out, "VERSION", QByteArray(kVersionText));
+    line(out, "VERSION", kVersionText);
     line(out, "FILENAME", pagePathAsReceived);
     line(out, "BYTESIZE", byteSize);
     return out;
 }
 
-QByteArray resultsBody(const CheckReport& report, const Options& options) {
+std::string resultsBody(const CheckReport& report, const Options& options) {
     const CheckCounts& c = report.counts;
-    QByteArray out;
+    std::string out;
     line(out, "LINESCHECKED", c.linesChecked());
     if (c.linesInFile > 0)
         line(out, "PERCENTLINESCHECKED", percentText(c.linesChecked(), c.linesInFile));
@@ -77,7 +80,7 @@ QByteArray resultsBody(const CheckReport& report, const Options& options) {
         line(out, "MESSAGENUMBER", f.ordinal);
         if (f.type != FindingType::Comment)
             line(out, "LINENUMBER", f.line);
-        line(out, "MESSAGE", QByteArray(f.text.data(), qsizetype(f.text.size())));
+        line(out, "MESSAGE", f.text);
     }
     line(out, "ENDOFFILE", "YES");
     return out;

@@ -1,8 +1,8 @@
 #pragma once
 // The results file of a check: "key=value" lines ended by CR LF, in a fixed order, with every
 // finding after the counts, then "ENDOFFILE=YES". It is the one thing the editor reads back.
-#include <QByteArray>
-#include <QString>
+#include <string>
+#include <string_view>
 
 #include "validator/core/checks.h"
 
@@ -12,16 +12,16 @@ class Options;
 
 // The page path with its extension replaced by extension; a page without one gets "." and the
 // extension. The extension is what follows the last "." after the last folder separator.
-QString resultsPathFor(const QString& pagePath, const QString& extension);
+std::string resultsPathFor(std::string_view pagePath, std::string_view extension);
 
 // Lines 1-4, written once the page is read: the validator, its version, the page path exactly as
 // received, the page's size in bytes.
-QByteArray resultsHead(const QByteArray& pagePathAsReceived, qint64 byteSize);
+std::string resultsHead(std::string_view pagePathAsReceived, long long byteSize);
 
 // Lines 5 to the end, written after the scan.
-QByteArray resultsBody(const CheckReport& report, const Options& options);
+std::string resultsBody(const CheckReport& report, const Options& options);
 
 // "%4.1f" of part / whole × 100, computed in single precision.
-QByteArray percentText(int part, int whole);
+std::string percentText(int part, int whole);
 
 }  // namespace validator

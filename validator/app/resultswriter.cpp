@@ -3,7 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <QFile>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
@@ -18,16 +18,16 @@ void ResultsWriter::discard() {
         ::close(fd_);
         fd_ = -1;
     }
-    if (!temporary_.isEmpty()) {
-        ::unlink(temporary_.constData());
+    if (!temporary_.empty()) {
+        ::unlink(temporary_.c_str());
         temporary_.clear();
     }
 }
 
-bool ResultsWriter::open(const QString& path) {
+bool ResultsWriter::open(const std::string& path) {
     discard();
-    path_ = QFile::encodeName(path);
-    QByteArray pattern = path_ + ".XXXXXX";
+    path_ = path;
+    std::string pattern = path_ + ".XXXXXX";
     fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd_ < 0)
         return false;
@@ -39,19 +39,21 @@ bool ResultsWriter::open(const QString& path) {
     return true;
 }
 
-bool ResultsWriter::commit(const QByteArray& bytes) {
+bool ResultsWriter::commit(std::string_view bytes) {
     if (fd_ < 0)
         return false;
-    qsizetype written = 0;
+    std::size_t written = 0;
     while (written < bytes.size()) {
-        const ssize_t n = ::write(fd_, bytes.constData() + written, std::size_t(bytes.size() - written));
+        const ssize_t n = ::write(fd_, bytes.data() + written, bytes.size() - written);
+        if (n < 0 && errno == EINTR)
+            continue;
         if (n <= 0)
             break;
-        written += n;
+        written += std::size_t(n);
     }
     const bool closed = ::close(fd_) == 0;
     fd_ = -1;
-    if (written != bytes.size() || !closed || ::rename(temporary_.constData(), path_.constData()) != 0) {
+    if (written != bytes.size() || !closed || ::rename(temporary_.c_str(), path_.c_str()) != 0) {
         discard();
         return false;
     }

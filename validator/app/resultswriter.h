@@ -3,8 +3,8 @@
 // replaces it, so the editor never reads half a file and a failed check leaves no half-written
 // one. Unlike the platform's atomic write it does not force the bytes to disk: the editor reads the
 // file at once and deletes it, and waiting for the disk would cost more than the check itself.
-#include <QByteArray>
-#include <QString>
+#include <string>
+#include <string_view>
 
 namespace validator {
 
@@ -16,16 +16,16 @@ public:
     ResultsWriter& operator=(const ResultsWriter&) = delete;
 
     // Creates the temporary file; false when the folder cannot take it.
-    bool open(const QString& path);
+    bool open(const std::string& path);  // the path in the file system's bytes
     // Writes everything and puts the file in place; false on any failure (the old file, if any,
     // is then left as it was).
-    bool commit(const QByteArray& bytes);
+    bool commit(std::string_view bytes);
 
 private:
     void discard();
 
-    QByteArray path_;
-    QByteArray temporary_;
+    std::string path_;
+    std::string temporary_;
     int fd_ = -1;
 };
 

@@ -216,8 +216,8 @@ QString backupPathFor(const QString& path) {
     return (dot > folderEnd ? path.left(dot) : path) + QStringLiteral(".bak");
 }
 
-bool runTextTool(TextTool tool, const QByteArray& argument, const Options& options) {
-    const QString path = QFile::decodeName(argument);
+bool runTextTool(TextTool tool, const std::string& argument, const Options& options) {
+    const QString path = QFile::decodeName(QByteArray::fromStdString(argument));
     QByteArray text;
     if (path.isEmpty() || !platform::readWholeFile(path, &text))
         return false;
@@ -233,8 +233,8 @@ bool runTextTool(TextTool tool, const QByteArray& argument, const Options& optio
             result = convertLineEnds(stripTags(text), options.FileType);
             break;
         case TextTool::Template:
-            result = fillTemplate(text, QDateTime::currentDateTime(), options.DefaultDateFormat,
-                                  options.DefaultTimeFormat);
+            result = fillTemplate(text, QDateTime::currentDateTime(), QString::fromStdString(options.DefaultDateFormat),
+                                  QString::fromStdString(options.DefaultTimeFormat));
             break;
         case TextTool::ConvertLineEnds:
             result = convertLineEnds(text, options.ConvertToFileType);

@@ -13,6 +13,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <string>
 
 namespace validator {
 
@@ -34,6 +35,6 @@ QString formatWindowsPicture(const QDateTime& when, const QString& picture);
 QString backupPathFor(const QString& path);
 
 // Runs a tool on a file, with its boxes; false when it failed.
-bool runTextTool(TextTool tool, const QByteArray& argument, const Options& options);
+bool runTextTool(TextTool tool, const std::string& argument, const Options& options);
 
 }  // namespace validator

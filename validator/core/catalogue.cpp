@@ -1,13 +1,11 @@
 #include "catalogue.h"
 
-#include <QByteArray>
-#include <QString>
 
 #include <algorithm>
 #include <optional>
 #include <vector>
 
-#include "platform/textcodec.h"
+#include "platform/cp1252.h"
 
 namespace validator {
 
@@ -46,12 +44,12 @@ constexpr int kHighestValueType = 20;
 using Bilingual = std::array<std::string, 2>;
 
 std::string toWindows1252(const char* utf8) {
-    QByteArray bytes;
+    std::string bytes;
     // Every catalogue text fits Windows-1252 (the catalogue test holds that); should one not, its
     // UTF-8 form is kept rather than losing characters.
-    if (!platform::encodeWindows1252(QString::fromUtf8(utf8), &bytes))
-        bytes = QByteArray(utf8);
-    return bytes.toStdString();
+    if (!platform::utf8ToWindows1252(utf8, &bytes))
+        bytes = utf8;
+    return bytes;
 }
 
 Bilingual toWindows1252(const char* english, const char* french) {

@@ -1,6 +1,8 @@
 #include "validator/core/cfgfile.h"
 
-#include <QtEndian>
+#include <bit>
+#include <cstring>
+#include <string>
 
 namespace validator {
 
@@ -9,27 +11,33 @@ namespace {
 // Every record of the file starts with this marker word.
 constexpr std::int32_t kRecordMarker = 1;
 
+std::int32_t readLittleEndian(const char* at) {
+    const auto* b = reinterpret_cast<const unsigned char*>(at);
+    return std::int32_t(std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 |
+                        std::uint32_t(b[3]) << 24);
+}
+
 // Reads the file image front to back. The first fault stops it and is kept as the reason.
 class Reader {
 public:
-    explicit Reader(const QByteArray& bytes) : bytes_(bytes) {}
+    explicit Reader(std::string_view bytes) : bytes_(bytes) {}
 
-    bool failed() const { return !reason_.isEmpty(); }
-    const QString& reason() const { return reason_; }
-    bool fail(const QString& reason) {
-        if (reason_.isEmpty())
-            reason_ = QStringLiteral("%1 (at byte %2)").arg(reason).arg(position_);
+    bool failed() const { return !reason_.empty(); }
+    const std::string& reason() const { return reason_; }
+    bool fail(const std::string& reason) {
+        if (reason_.empty())
+            reason_ = reason + " (at byte " + std::to_string(position_) + ")";
         return false;
     }
 
-    qsizetype remaining() const { return bytes_.size() - position_; }
+    std::size_t remaining() const { return bytes_.size() - position_; }
 
     bool readInt(std::int32_t* value) {
         if (failed())
             return false;
         if (remaining() < 4)
-            return fail(QStringLiteral("the file ends too early"));
-        *value = qFromLittleEndian<std::int32_t>(bytes_.constData() + position_);
+            return fail("the file ends too early");
+        *value = readLittleEndian(bytes_.data() + position_);
         position_ += 4;
         return true;
     }
@@ -39,7 +47,7 @@ public:
         if (!readInt(&marker))
             return false;
         if (marker != kRecordMarker)
-            return fail(QStringLiteral("bad marker %1 before %2").arg(marker).arg(what));
+            return fail("bad marker " + std::to_string(marker) + " before " + what);
         return true;
     }
 
@@ -48,10 +56,10 @@ public:
         if (!readMarker(what) || !readInt(&length))
             return false;
         if (length < 0 || length > kMaxStringLength)
-            return fail(QStringLiteral("%1 has a length of %2").arg(what).arg(length));
-        if (remaining() < length)
-            return fail(QStringLiteral("the file ends inside %1").arg(what));
-        out->set(bytes_.mid(position_, length));
+            return fail(std::string(what) + " has a length of " + std::to_string(length));
+        if (remaining() < std::size_t(length))
+            return fail(std::string("the file ends inside ") + what);
+        out->set(bytes_.substr(position_, std::size_t(length)));
         position_ += length;
         return true;
     }
@@ -61,26 +69,32 @@ public:
         if (!readMarker(what) || !readInt(&count))
             return false;
         if (count < 0)
-            return fail(QStringLiteral("%1 has a count of %2").arg(what).arg(count));
-        if (remaining() / 4 < count)
-            return fail(QStringLiteral("the file ends inside %1").arg(what));
+            return fail(std::string(what) + " has a count of " + std::to_string(count));
+        if (remaining() / 4 < std::size_t(count))
+            return fail(std::string("the file ends inside ") + what);
+        // Lists make up most of a file: they are copied whole, not word by word.
         std::vector<std::int32_t> values(static_cast<std::size_t>(count));
-        for (std::int32_t& v : values) readInt(&v);
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(values.data(), bytes_.data() + position_, values.size() * 4);
+            position_ += values.size() * 4;
+        } else {
+            for (std::int32_t& v : values) readInt(&v);
+        }
         *out = IntStore(std::move(values));
         return true;
     }
 
 private:
-    const QByteArray& bytes_;
-    qsizetype position_ = 0;
-    QString reason_;
+    std::string_view bytes_;
+    std::size_t position_ = 0;
+    std::string reason_;
 };
 
 bool readEntry(Reader& in, TagStore* e) {
     if (!in.readInt(&e->recordVersion))
         return false;
     if (e->recordVersion != 1 && e->recordVersion != 2)
-        return in.fail(QStringLiteral("an entry has record version %1").arg(e->recordVersion));
+        return in.fail("an entry has record version " + std::to_string(e->recordVersion));
     in.readInt(&e->id);
     in.readInt(&e->builtinCode);
     in.readInt(&e->category);
@@ -97,7 +111,7 @@ bool readEntry(Reader& in, TagStore* e) {
         if (!in.readInt(&messages))
             return false;
         if (messages < 0)
-            return in.fail(QStringLiteral("an entry has %1 messages").arg(messages));
+            return in.fail("an entry has " + std::to_string(messages) + " messages");
         for (int k = 0; k < std::min(messages, std::int32_t(kMessageCount)); ++k)
             in.readString(&e->messages[k], "a message");
     }
@@ -107,8 +121,8 @@ bool readEntry(Reader& in, TagStore* e) {
 class Writer {
 public:
     void writeInt(std::int32_t value) {
-        char le[4];
-        qToLittleEndian(value, le);
+        const auto u = std::uint32_t(value);
+        const char le[4] = {char(u & 0xff), char((u >> 8) & 0xff), char((u >> 16) & 0xff), char(u >> 24)};
         bytes_.append(le, 4);
     }
     void writeString(const StrStore& s) {
@@ -121,10 +135,10 @@ public:
         writeInt(list.count());
         for (std::int32_t v : list.values()) writeInt(v);
     }
-    QByteArray take() { return std::move(bytes_); }
+    std::string take() { return std::move(bytes_); }
 
 private:
-    QByteArray bytes_;
+    std::string bytes_;
 };
 
 void writeEntry(Writer& out, const TagStore& e, int version) {
@@ -145,28 +159,7 @@ void writeEntry(Writer& out, const TagStore& e, int version) {
 
 }  // namespace
 
-bool readLimited(QFileDevice& file, qint64 limit, QByteArray* bytes, QString* reason) {
-    constexpr qint64 kPiece = 64 * 1024;
-    for (;;) {
-        const QByteArray piece = file.read(kPiece);
-        if (piece.isEmpty())  // the end, or an error told below
-            break;
-        if (bytes->size() + piece.size() > limit) {
-            if (reason)
-                *reason = QStringLiteral("the file is too large");
-            return false;
-        }
-        bytes->append(piece);
-    }
-    if (file.error() != QFileDevice::NoError) {
-        if (reason)
-            *reason = file.errorString();
-        return false;
-    }
-    return true;
-}
-
-bool decodeConfiguration(const QByteArray& bytes, CfgContents* out, QString* reason) {
+bool decodeConfiguration(std::string_view bytes, CfgContents* out, std::string* reason) {
     Reader in(bytes);
     CfgContents c;
     auto failWith = [&]() {
@@ -177,7 +170,7 @@ bool decodeConfiguration(const QByteArray& bytes, CfgContents* out, QString* rea
     if (!in.readInt(&c.formatVersion))
         return failWith();
     if (c.formatVersion != 1 && c.formatVersion != 2) {
-        in.fail(QStringLiteral("format version %1 is not 1 or 2").arg(c.formatVersion));
+        in.fail("format version " + std::to_string(c.formatVersion) + " is not 1 or 2");
         return failWith();
     }
     in.readInt(&c.headerWords[0]);
@@ -186,7 +179,7 @@ bool decodeConfiguration(const QByteArray& bytes, CfgContents* out, QString* rea
     for (std::int32_t& n : counts) in.readInt(&n);
     for (int t = 0; t < kTableCount && !in.failed(); ++t)
         if (counts[t] < 0 || counts[t] > kMaxEntries)
-            in.fail(QStringLiteral("table %1 claims %2 entries").arg(t).arg(counts[t]));
+            in.fail("table " + std::to_string(t) + " claims " + std::to_string(counts[t]) + " entries");
     if (c.formatVersion == 2)
         for (StrStore& note : c.notes) in.readString(&note, "a note");
     in.readList(&c.activeCategories, "the active categories");
@@ -204,7 +197,7 @@ bool decodeConfiguration(const QByteArray& bytes, CfgContents* out, QString* rea
     return true;
 }
 
-bool checkIdMaps(const CfgContents& contents, QString* reason) {
+bool checkIdMaps(const CfgContents& contents, std::string* reason) {
     for (int t = 0; t < kTableCount; ++t) {
         const auto& entries = contents.entries[t];
         const IntStore& map = contents.idMaps[t];
@@ -213,7 +206,7 @@ bool checkIdMaps(const CfgContents& contents, QString* reason) {
         for (std::int32_t p : map.values()) {
             if (p < -1 || p >= n) {
                 if (reason)
-                    *reason = QStringLiteral("table %1's id map points at position %2").arg(t).arg(p);
+                    *reason = "table " + std::to_string(t) + "'s id map points at position " + std::to_string(p);
                 return false;
             }
             if (p >= 0)
@@ -223,16 +216,16 @@ bool checkIdMaps(const CfgContents& contents, QString* reason) {
             const std::int32_t id = entries[std::size_t(p)]->id;
             if (map.at(id) != p || id < 0) {
                 if (reason)
-                    *reason =
-                        QStringLiteral("table %1's id map does not place id %2 at %3").arg(t).arg(id).arg(p);
+                    *reason = "table " + std::to_string(t) + "'s id map does not place id " + std::to_string(id) +
+                              " at " + std::to_string(p);
                 return false;
             }
         }
         // Each position is mapped from its own entry's id; any further element would map a second id.
         if (mapped != n) {
             if (reason)
-                *reason =
-                    QStringLiteral("table %1's id map maps %2 ids for %3 entries").arg(t).arg(mapped).arg(n);
+                *reason = "table " + std::to_string(t) + "'s id map maps " + std::to_string(mapped) + " ids for " +
+                          std::to_string(n) + " entries";
             return false;
         }
     }
@@ -254,7 +247,7 @@ int writtenRecordVersion(const TagStore& entry, bool upgrade) {
     return 1;
 }
 
-QByteArray encodeConfiguration(const CfgContents& contents, std::array<std::int32_t, 2> headerWords,
+std::string encodeConfiguration(const CfgContents& contents, std::array<std::int32_t, 2> headerWords,
                                bool upgrade) {
     Writer out;
     const int format = writtenFormatVersion(contents, upgrade);

@@ -14,21 +14,21 @@
 //   version 1: id, built-in code, category, options 0..4; version 2: id, built-in code, category;
 //   the name (string record); lists 0..4 (integer-list records);
 //   version 2 only: the options (integer-list record), int32 message count, that many strings.
-#include <QByteArray>
-#include <QFileDevice>
-#include <QString>
+#include <cstdint>
+#include <string>
+#include <string_view>
 
-#include "validator/core/cfgstore.h"
+#include "validator/core/cfgcontents.h"
 
 namespace validator {
 
 // Reads a whole file image. Any bytes are safe: every count is checked against what is left
 // before anything is allocated. On failure returns false and says why in reason.
-bool decodeConfiguration(const QByteArray& bytes, CfgContents* out, QString* reason);
+bool decodeConfiguration(std::string_view bytes, CfgContents* out, std::string* reason);
 
 // Whether the id maps and the entries agree: every entry's id maps to its position and every
 // position is mapped once. Returns false with a reason otherwise.
-bool checkIdMaps(const CfgContents& contents, QString* reason);
+bool checkIdMaps(const CfgContents& contents, std::string* reason);
 
 // What a save writes. The format is the contents' format, or 2 with the upgrade flag; a format-1
 // configuration whose notes are not empty is written as format 2, which alone can carry them.
@@ -37,15 +37,11 @@ int writtenFormatVersion(const CfgContents& contents, bool upgrade);
 // what version 1 cannot carry (a message, an option beyond the fifth) is written as version 2.
 int writtenRecordVersion(const TagStore& entry, bool upgrade);
 
-QByteArray encodeConfiguration(const CfgContents& contents, std::array<std::int32_t, 2> headerWords,
+std::string encodeConfiguration(const CfgContents& contents, std::array<std::int32_t, 2> headerWords,
                                bool upgrade);
 
 // Files larger than this are not configuration files; refusing them keeps a stray huge file from
 // being read into memory.
-inline constexpr qint64 kMaxConfigurationFileSize = 64 * 1024 * 1024;
-
-// Reads an open file to its end in pieces, giving up past limit bytes, so that a device or a huge
-// file named by mistake cannot exhaust the memory. False with a reason when too large or unreadable.
-bool readLimited(QFileDevice& file, qint64 limit, QByteArray* bytes, QString* reason);
+inline constexpr std::int64_t kMaxConfigurationFileSize = 64 * 1024 * 1024;
 
 }  // namespace validator

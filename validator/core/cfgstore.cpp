@@ -82,28 +82,28 @@ namespace {
 // stack; only the rare bytes above 0x7F go through the code page.
 using DecodedName = QVarLengthArray<char16_t, 128>;
 
-void decodeName(const QByteArray& bytes, DecodedName* out) {
-    out->resize(bytes.size());
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
+void decodeName(std::string_view bytes, DecodedName* out) {
+    out->resize(qsizetype(bytes.size()));
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
         const auto c = static_cast<unsigned char>(bytes[i]);
-        (*out)[i] =
+        (*out)[qsizetype(i)] =
             c < 0x80 ? char16_t(c) : platform::decodeWindows1252(QByteArray(1, char(c))).at(0).unicode();
     }
 }
 
 }  // namespace
 
-int NameOrder::compare(const QByteArray& a, const QByteArray& b) const {
+int NameOrder::compare(std::string_view a, std::string_view b) const {
     DecodedName da, db;
     decodeName(a, &da);
     decodeName(b, &db);
     return collator_.compare(QStringView(da.constData(), da.size()), QStringView(db.constData(), db.size()));
 }
 
-bool NameOrder::asciiEqualNoCase(const QByteArray& a, const QByteArray& b) {
+bool NameOrder::asciiEqualNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
         return false;
-    for (qsizetype i = 0; i < a.size(); ++i)
+    for (std::size_t i = 0; i < a.size(); ++i)
         if (asciiLower(a[i]) != asciiLower(b[i]))
             return false;
     return true;
@@ -137,6 +137,27 @@ void CfgStore::resetToBuiltins() {
     unchanged_ = true;
 }
 
+bool readLimited(QFileDevice& file, qint64 limit, QByteArray* bytes, QString* reason) {
+    constexpr qint64 kPiece = 64 * 1024;
+    for (;;) {
+        const QByteArray piece = file.read(kPiece);
+        if (piece.isEmpty())  // the end, or an error told below
+            break;
+        if (bytes->size() + piece.size() > limit) {
+            if (reason)
+                *reason = QStringLiteral("the file is too large");
+            return false;
+        }
+        bytes->append(piece);
+    }
+    if (file.error() != QFileDevice::NoError) {
+        if (reason)
+            *reason = file.errorString();
+        return false;
+    }
+    return true;
+}
+
 CfgLoadStatus CfgStore::loadFile(const QString& path, QString* reason) {
     clear();
     QFile file(path);
@@ -161,8 +182,12 @@ bool CfgStore::loadBytes(const QByteArray& bytes, const QString& path, QString* 
     clear();
     CfgContents read;
     try {
-        if (!decodeConfiguration(bytes, &read, reason) || !checkIdMaps(read, reason))
+        std::string why;
+        if (!decodeConfiguration(viewOf(bytes), &read, &why) || !checkIdMaps(read, &why)) {
+            if (reason)
+                *reason = QString::fromStdString(why);
             return false;
+        }
     } catch (const std::bad_alloc&) {
         if (reason)
             *reason = QStringLiteral("out of memory");
@@ -184,7 +209,7 @@ void CfgStore::installContents(CfgContents&& contents) {
 QByteArray CfgStore::toBytes(const CfgSaveOptions& options) const {
     const std::array<std::int32_t, 2> words =
         options.headerWords.value_or(std::array<std::int32_t, 2>{loaded_ ? 1 : 0, unchanged_ ? 1 : 0});
-    return encodeConfiguration(contents_, words, options.upgrade);
+    return toQBytes(encodeConfiguration(contents_, words, options.upgrade));
 }
 
 bool CfgStore::saveFile(const QString& path, const CfgSaveOptions& options, QString* reason) {
@@ -248,7 +273,7 @@ const TagStore* CfgStore::find(int table, int id) const {
 bool CfgStore::isSortedForThisLocale(int table) const {
     const auto& entries = contents_.entries[table];
     for (std::size_t p = 1; p < entries.size(); ++p)
-        if (order_.compare(entries[p - 1]->name.bytes(), entries[p]->name.bytes()) > 0)
+        if (order_.compare(entries[p - 1]->name.view(), entries[p]->name.view()) > 0)
             return false;
     return true;
 }
@@ -259,7 +284,7 @@ int CfgStore::binarySearch(int table, const QByteArray& name) const {
     int high = int(entries.size()) - 1;
     while (low <= high) {
         const int middle = low + (high - low) / 2;
-        const int c = order_.compare(entries[std::size_t(middle)]->name.bytes(), name);
+        const int c = order_.compare(entries[std::size_t(middle)]->name.view(), viewOf(name));
         if (c == 0)
             return middle;
         if (c < 0)
@@ -280,7 +305,7 @@ int CfgStore::findPositionByName(int table, const QByteArray& name) const {
     if (position < 0)
         return -1;
     while (position > 0 &&
-           NameOrder::asciiEqualNoCase(entries[std::size_t(position - 1)]->name.bytes(), name))
+           NameOrder::asciiEqualNoCase(entries[std::size_t(position - 1)]->name.view(), viewOf(name)))
         --position;
     return position;
 }
@@ -289,8 +314,8 @@ int CfgStore::findPositionByName(int table, const QByteArray& name) const {
 int CfgStore::findInLocaleIndex(int table, const QByteArray& name) const {
     const auto& entries = contents_.entries[table];
     std::vector<int>& index = localeIndex_[std::size_t(table)];
-    auto nameAt = [&](int position) -> const QByteArray& {
-        return entries[std::size_t(position)]->name.bytes();
+    auto nameAt = [&](int position) -> std::string_view {
+        return entries[std::size_t(position)]->name.view();
     };
     if (!localeIndexValid_[std::size_t(table)]) {
         index.resize(entries.size());
@@ -302,8 +327,8 @@ int CfgStore::findInLocaleIndex(int table, const QByteArray& name) const {
     // Equal names keep their sequence order in the stable sort, so the first of them is the lowest.
     const auto first = std::lower_bound(
         index.begin(), index.end(), name,
-        [&](int position, const QByteArray& n) { return order_.compare(nameAt(position), n) < 0; });
-    if (first == index.end() || order_.compare(nameAt(*first), name) != 0)
+        [&](int position, const QByteArray& n) { return order_.compare(nameAt(position), viewOf(n)) < 0; });
+    if (first == index.end() || order_.compare(nameAt(*first), viewOf(name)) != 0)
         return -1;
     return *first;
 }
@@ -321,7 +346,7 @@ int CfgStore::insertionPlace(int table, const QByteArray& name, std::int32_t id)
     while (low < high) {
         const int middle = low + (high - low) / 2;
         const TagStore& e = *entries[std::size_t(middle)];
-        int c = order_.compare(e.name.bytes(), name);
+        int c = order_.compare(e.name.view(), viewOf(name));
         if (c == 0)
             c = e.id < id ? -1 : (e.id > id ? 1 : 0);
         if (c <= 0)
@@ -335,7 +360,7 @@ int CfgStore::insertionPlace(int table, const QByteArray& name, std::int32_t id)
 void CfgStore::placeEntry(int table, std::unique_ptr<TagStore> entry) {
     localeIndexValid_[std::size_t(table)] = false;
     const std::int32_t id = entry->id;
-    const int place = insertionPlace(table, entry->name.bytes(), id);
+    const int place = insertionPlace(table, toQBytes(entry->name.view()), id);
     auto& entries = contents_.entries[table];
     entries.insert(entries.begin() + place, std::move(entry));
     IntStore& map = contents_.idMaps[table];
@@ -362,7 +387,7 @@ std::unique_ptr<TagStore> CfgStore::takeEntryAt(int table, int position) {
 
 QByteArray CfgStore::name(int table, int id) const {
     const TagStore* e = find(table, id);
-    return e ? e->name.bytes() : QByteArray();
+    return e ? toQBytes(e->name.view()) : QByteArray();
 }
 
 bool CfgStore::setName(int table, int id, const QByteArray& newName) {
@@ -370,7 +395,7 @@ bool CfgStore::setName(int table, int id, const QByteArray& newName) {
     if (position < 0 || newName.isEmpty() || newName.size() > kMaxTemplateNameLength)
         return false;
     std::unique_ptr<TagStore> e = takeEntryAt(table, position);
-    e->name.set(newName);
+    e->name.set(viewOf(newName));
     placeEntry(table, std::move(e));
     markChanged();
     return true;
@@ -380,16 +405,16 @@ QByteArray CfgStore::message(int table, int id, int which) const {
     const TagStore* e = find(table, id);
     if (!e || which < 0 || which >= kMessageCount)
         return QByteArray();
-    return e->messages[which].bytes();
+    return toQBytes(e->messages[which].view());
 }
 
 bool CfgStore::setMessage(int table, int id, int which, const QByteArray& text) {
     TagStore* e = find(table, id);
     if (!e || which < 0 || which >= kMessageCount || text.size() > kMaxStringLength)
         return false;
-    if (e->messages[which].bytes() == text)
+    if (e->messages[which].view() == viewOf(text))
         return true;
-    e->messages[which].set(text);
+    e->messages[which].set(viewOf(text));
     markChanged();
     return true;
 }
@@ -506,7 +531,7 @@ int CfgStore::addEntry(int table, const EntryTemplate& from) {
     }
     try {
         auto e = std::make_unique<TagStore>();
-        e->name.set(from.name);
+        e->name.set(viewOf(from.name));
         e->id = id;
         e->category = from.category;
         e->builtinCode = from.builtinCode;
@@ -651,15 +676,15 @@ CleanReport CfgStore::clean() {
 // ----- notes -----
 
 QByteArray CfgStore::note(int k) const {
-    return k >= 0 && k < kNoteCount ? contents_.notes[k].bytes() : QByteArray();
+    return k >= 0 && k < kNoteCount ? toQBytes(contents_.notes[k].view()) : QByteArray();
 }
 
 bool CfgStore::setNote(int k, const QByteArray& text) {
     if (k < 0 || k >= kNoteCount || text.size() > kMaxStringLength)
         return false;
-    if (contents_.notes[k].bytes() == text)
+    if (contents_.notes[k].view() == viewOf(text))
         return true;
-    contents_.notes[k].set(text);
+    contents_.notes[k].set(viewOf(text));
     markChanged();
     return true;
 }

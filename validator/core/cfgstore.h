@@ -21,57 +21,36 @@
 //   entities    built-in codes 1 numeric, 2 HTML 2.0, 3 math/Greek/symbols, 4 special
 #include <QByteArray>
 #include <QCollator>
+#include <QFileDevice>
 #include <QString>
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
-#include "validator/core/stores.h"
+#include "validator/core/cfgcontents.h"
 
 namespace validator {
 
-enum CfgTable : int {
-    kTagTable = 0,
-    kAttributeTable = 1,
-    kValueTable = 2,
-    kCategoryTable = 3,
-    kEntityTable = 4,
-    kReservedTable = 5,
-};
-inline constexpr int kTableCount = 6;
-inline constexpr int kMaxEntries = 999;            // per table
-inline constexpr int kMaxStringLength = 100000;    // bytes of a name, message or note
-inline constexpr int kMaxTemplateNameLength = 83;  // a new entry's name, and a renamed one
-inline constexpr int kNoteCount = 5;
-inline constexpr int kFirstNoteEdited = 0;  // note 0 is the configuration notes; 1..4 are carried only
-inline constexpr char kNoConfigurationLoaded[] = "(no configuration file loaded)";
+// The configuration keeps its bytes in standard strings; the store's editing interface speaks
+// QByteArray, as its callers (the editor dialogs, the text form) do.
+inline std::string_view viewOf(const QByteArray& bytes) { return {bytes.constData(), std::size_t(bytes.size())}; }
+inline QByteArray toQBytes(std::string_view bytes) { return QByteArray(bytes.data(), qsizetype(bytes.size())); }
 
-// Built-in codes that the store itself relies on.
-inline constexpr std::int32_t kCategoryAll = 0;        // id of "(all)"
-inline constexpr std::int32_t kCategoryUndefined = 1;  // id of "(undefined)"
-inline constexpr std::int32_t kBuiltinCodeUndefinedCategory = 2;
-
-// Everything a configuration file holds, as plain data. The loader builds one, checks it and only
-// then hands it to the store, so a failed load never leaves half a configuration behind.
-struct CfgContents {
-    std::int32_t formatVersion = 2;
-    std::array<std::int32_t, 2> headerWords{1, 1};  // the two header integers a reader ignores
-    StrStore notes[kNoteCount];
-    IntStore activeCategories;
-    IntStore idMaps[kTableCount];  // element k: position of the entry with id k, or -1 when k is free
-    std::vector<std::unique_ptr<TagStore>> entries[kTableCount];  // sorted by name
-};
+// Reads an open file to its end in pieces, giving up past limit bytes, so that a device or a huge
+// file named by mistake cannot exhaust the memory. False with a reason when too large or unreadable.
+bool readLimited(QFileDevice& file, qint64 limit, QByteArray* bytes, QString* reason);
 
 // The order of names: the user's locale, without regard to case, on the names decoded from
 // Windows-1252 (the 8-bit text the configuration is written in).
 class NameOrder {
 public:
     NameOrder();
-    int compare(const QByteArray& a, const QByteArray& b) const;
+    int compare(std::string_view a, std::string_view b) const;
     // Equality under a plain ASCII case-insensitive comparison of the bytes.
-    static bool asciiEqualNoCase(const QByteArray& a, const QByteArray& b);
+    static bool asciiEqualNoCase(std::string_view a, std::string_view b);
 
 private:
     QCollator collator_;

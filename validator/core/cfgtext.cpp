@@ -78,7 +78,7 @@ public:
         if (c_.formatVersion == 2)
             for (int k = 0; k < kNoteCount; ++k)
                 if (!c_.notes[k].isEmpty())
-                    line("note " + QByteArray::number(k) + ' ' + quoted(c_.notes[k].bytes()));
+                    line("note " + QByteArray::number(k) + ' ' + quoted(toQBytes(c_.notes[k].view())));
         line("active" + numbers(c_.activeCategories.values()) +
              namesComment(kCategoryTable, c_.activeCategories));
         for (int t = 0; t < kTableCount; ++t)
@@ -110,7 +110,7 @@ private:
             const TagStore* e = byId(table, id);
             out += ' ';
             if (e)
-                appendEscaped(out, e->name.bytes());
+                appendEscaped(out, toQBytes(e->name.view()));
             else
                 out += '?';
         }
@@ -127,13 +127,13 @@ private:
     }
 
     void dumpEntry(int table, const TagStore& e) {
-        line("entry " + QByteArray::number(e.id) + ' ' + quoted(e.name.bytes()));
+        line("entry " + QByteArray::number(e.id) + ' ' + quoted(toQBytes(e.name.view())));
         line("  version " + QByteArray::number(e.recordVersion));
         line("  builtin " + QByteArray::number(e.builtinCode));
         QByteArray category = "  category " + QByteArray::number(e.category);
         if (const TagStore* c = byId(kCategoryTable, e.category); c && table != kCategoryTable) {
             category += "  # ";
-            appendEscaped(category, c->name.bytes());
+            appendEscaped(category, toQBytes(c->name.view()));
         }
         line(category);
         line("  options" + numbers(e.options.values()));
@@ -147,7 +147,7 @@ private:
         if (e.recordVersion == 2)
             for (int k = 0; k < kMessageCount; ++k)
                 if (!e.messages[k].isEmpty())
-                    line("  message " + QByteArray::number(k) + ' ' + quoted(e.messages[k].bytes()));
+                    line("  message " + QByteArray::number(k) + ' ' + quoted(toQBytes(e.messages[k].view())));
     }
 
     const CfgContents& c_;
@@ -394,7 +394,7 @@ private:
         }
         if (!once(&sawNote_[std::size_t(k)], "a note", reason))
             return false;
-        c_.notes[k].set(tokens[2].text);
+        c_.notes[k].set(viewOf(tokens[2].text));
         return true;
     }
 
@@ -471,7 +471,7 @@ private:
             }
         auto e = std::make_unique<TagStore>();
         e->id = id;
-        e->name.set(tokens[2].text);
+        e->name.set(viewOf(tokens[2].text));
         e->category = table_ == kCategoryTable ? -1 : kCategoryAll;
         current_ = e.get();
         entryLines_[current_] = line_;
@@ -529,7 +529,7 @@ private:
             *reason = QStringLiteral("a message must be a string");
             return false;
         }
-        e.messages[k].set(tokens[2].text);
+        e.messages[k].set(viewOf(tokens[2].text));
         return true;
     }
 
@@ -557,9 +557,11 @@ private:
                 CfgContents one;
                 one.idMaps[0] = c_.idMaps[t];
                 one.entries[0] = std::move(c_.entries[t]);
-                const bool ok = checkIdMaps(one, reason);
+                std::string why;
+                const bool ok = checkIdMaps(one, &why);
                 c_.entries[t] = std::move(one.entries[0]);
                 if (!ok) {
+                    *reason = QString::fromStdString(why);
                     reason->replace(QStringLiteral("table 0"), QStringLiteral("table %1").arg(t));
                     return false;
                 }
@@ -583,7 +585,7 @@ private:
             maxId = std::max(maxId, e->id);
         }
         std::stable_sort(entries.begin(), entries.end(), [this](const auto& a, const auto& b) {
-            const int c = order_.compare(a->name.bytes(), b->name.bytes());
+            const int c = order_.compare(a->name.view(), b->name.view());
             return c != 0 ? c < 0 : a->id < b->id;
         });
         std::vector<std::int32_t> map(std::size_t(maxId + 1), -1);

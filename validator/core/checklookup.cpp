@@ -12,8 +12,7 @@ char lower(char c) {
 }
 
 std::string_view nameOf(const TagStore& entry) {
-    const QByteArray& bytes = entry.name.bytes();
-    return {bytes.constData(), std::size_t(bytes.size())};
+    return entry.name.view();
 }
 
 const std::vector<int> kNoIds;
@@ -49,15 +48,37 @@ int NameIds::find(std::string_view folded) const {
     return it == ids_.end() ? -1 : it->second;
 }
 
-CheckLookup::CheckLookup(const CfgStore& store) : store_(store) {
+namespace {
+
+// Calls use with the name folded to lower case, in a buffer on the stack when it is short.
+template <class Use>
+int withFolded(std::string_view name, Use&& use) {
+    char small[64];
+    if (name.size() > sizeof small)
+        return use(std::string_view(foldCase(name)));
+    for (std::size_t i = 0; i < name.size(); ++i) small[i] = lower(name[i]);
+    return use(std::string_view(small, name.size()));
+}
+
+}  // namespace
+
+int NameIds::findNoCase(std::string_view name) const {
+    return withFolded(name, [this](std::string_view folded) { return find(folded); });
+}
+
+int NameIds::internNoCase(std::string_view name) {
+    return withFolded(name, [this](std::string_view folded) { return intern(folded); });
+}
+
+CheckLookup::CheckLookup(const CfgContents& contents) : contents_(contents) {
     // Entries by id, without going through the store's id maps at every lookup.
     for (int table = 0; table < kTableCount; ++table) {
         byId_[table].assign(std::size_t(idLimit(table)), nullptr);
         positions_[table].assign(std::size_t(idLimit(table)), INT_MAX);
-        const int count = store.count(table);
-        for (int position = 0; position < count; ++position) {
-            const TagStore* e = store.entryAt(table, position);
-            if (!e || e->id < 0 || e->id >= idLimit(table))
+        const auto& entries = contents.entries[table];
+        for (int position = 0; position < int(entries.size()); ++position) {
+            const TagStore* e = entries[std::size_t(position)].get();
+            if (e->id < 0 || e->id >= idLimit(table))
                 continue;
             byId_[table][std::size_t(e->id)] = e;
             positions_[table][std::size_t(e->id)] = position;
@@ -71,14 +92,14 @@ CheckLookup::CheckLookup(const CfgStore& store) : store_(store) {
 
     categoryActivity_.assign(std::size_t(idLimit(kCategoryTable)), Activity::Inactive);
     for (std::size_t id = 0; id < categoryActivity_.size(); ++id) {
-        const TagStore* category = store.entry(kCategoryTable, int(id));
+        const TagStore* category = byId_[kCategoryTable][id];
         if (!category)
             continue;
         if (category->builtinCode == 1)
             categoryActivity_[id] = Activity::Active;
         else if (category->builtinCode == kBuiltinCodeUndefinedCategory)
             categoryActivity_[id] = Activity::Undefined;
-        else if (store.isCategoryActive(int(id)))
+        else if (contents.activeCategories.contains(int(id)))
             categoryActivity_[id] = Activity::Active;
     }
 }
@@ -87,10 +108,10 @@ void CheckLookup::indexTable(int table, NameIds& names, std::vector<std::vector<
                              std::vector<int>* nameIdOfId) {
     if (nameIdOfId)
         nameIdOfId->assign(std::size_t(idLimit(table)), -1);
-    const int count = store_.count(table);
-    for (int position = 0; position < count; ++position) {
-        const TagStore* e = store_.entryAt(table, position);
-        if (!e || e->id < 0)
+    names.reserve(contents_.entries[table].size());
+    for (const auto& entry : contents_.entries[table]) {
+        const TagStore* e = entry.get();
+        if (e->id < 0)
             continue;
         const int nameId = names.intern(foldCase(nameOf(*e)));
         if (idsByName) {
@@ -104,7 +125,7 @@ void CheckLookup::indexTable(int table, NameIds& names, std::vector<std::vector<
 }
 
 int CheckLookup::idLimit(int table) const {
-    return store_.contents().idMaps[table].count();
+    return contents_.idMaps[table].count();
 }
 
 const TagStore* CheckLookup::entry(int table, int id) const {
@@ -194,7 +215,7 @@ Activity CheckLookup::activity(const TagStore& e) const {
 }
 
 bool CheckLookup::hasActiveCategory() const {
-    return store_.activeCategoryCount() > 0;
+    return !contents_.activeCategories.isEmpty();
 }
 
 const std::vector<int>& CheckLookup::tagsNamed(int nameId) const {
@@ -210,7 +231,7 @@ int CheckLookup::tagNameId(int tagId) const {
 }
 
 int CheckLookup::attributeNameId(std::string_view word) const {
-    return attributeNames_.find(foldCase(word));
+    return attributeNames_.findNoCase(word);
 }
 
 int CheckLookup::attributeNameIdOf(int attributeId) const {
@@ -220,7 +241,7 @@ int CheckLookup::attributeNameIdOf(int attributeId) const {
 }
 
 const std::vector<int>& CheckLookup::entitiesNamed(std::string_view name) const {
-    const int nameId = entityNames_.find(foldCase(name));
+    const int nameId = entityNames_.findNoCase(name);
     if (nameId < 0 || std::size_t(nameId) >= entitiesByName_.size())
         return kNoIds;
     return entitiesByName_[std::size_t(nameId)];

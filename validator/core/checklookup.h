@@ -3,7 +3,6 @@
 // costs a hash of the name, whatever the size of the page: entries by name (without regard to
 // ASCII case, in the configuration's sorted order), entries by id, the sorted position of an id,
 // and whether each category is active.
-#include <QByteArray>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "validator/core/cfgstore.h"
+#include "validator/core/cfgcontents.h"
 
 namespace validator {
 
@@ -28,7 +27,12 @@ public:
     int intern(std::string_view folded);
     // The id of a folded name, or -1 when it was never interned.
     int find(std::string_view folded) const;
+    // The same for a name as written: folded on the way, without a copy on the heap for the
+    // short names of tags, attributes and entities (looked up for every word of a page).
+    int findNoCase(std::string_view name) const;
+    int internNoCase(std::string_view name);
     int size() const { return int(ids_.size()); }
+    void reserve(std::size_t count) { ids_.reserve(count); }
 
 private:
     struct Hash {
@@ -73,9 +77,8 @@ struct TagRange {
 
 class CheckLookup {
 public:
-    explicit CheckLookup(const CfgStore& store);
+    explicit CheckLookup(const CfgContents& contents);
 
-    const CfgStore& store() const { return store_; }
     const TagStore* entry(int table, int id) const;
     // Sorted position of an id in its table; a large number for an id that is not in use.
     int position(int table, int id) const;
@@ -110,7 +113,7 @@ private:
     // One more than the largest id a table can hold: the length of its id map.
     int idLimit(int table) const;
 
-    const CfgStore& store_;
+    const CfgContents& contents_;
     std::vector<const TagStore*> byId_[kTableCount];
     std::vector<int> positions_[kTableCount];
     mutable std::vector<std::unique_ptr<TagAttributes>> tagAttributes_;

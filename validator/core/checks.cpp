@@ -19,8 +19,8 @@ bool startsWithNoCase(std::string_view text, std::string_view prefix) {
 
 }  // namespace
 
-PageCheck::PageCheck(const Options& options, const CfgStore& store)
-    : options_(options), lookup_(std::make_unique<CheckLookup>(store)) {}
+PageCheck::PageCheck(const Options& options, const CfgContents& configuration)
+    : options_(options), lookup_(std::make_unique<CheckLookup>(configuration)) {}
 
 PageCheck::~PageCheck() = default;
 

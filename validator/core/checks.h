@@ -11,7 +11,7 @@
 
 namespace validator {
 
-class CfgStore;
+struct CfgContents;
 class CheckLookup;
 class Options;
 
@@ -43,7 +43,7 @@ class PageCheck {
 public:
     // The options and the configuration must outlive the check. Several pages may be checked in
     // turn; each run starts afresh.
-    PageCheck(const Options& options, const CfgStore& store);
+    PageCheck(const Options& options, const CfgContents& configuration);
     ~PageCheck();
 
     // Called the first time in the process that a check meets a value type this program does not

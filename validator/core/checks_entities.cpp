@@ -96,8 +96,7 @@ bool CheckRun::checkEntity(std::string_view written) {
         const TagStore* entity = lookup_.entry(kEntityTable, id);
         if (!entity)
             continue;
-        const std::string_view configuredName(entity->name.bytes().constData(),
-                                              std::size_t(entity->name.length()));
+        const std::string_view configuredName = entity->name.view();
         if (!isActive(kEntityTable, *entity, configuredName))
             continue;
         if (configuredName == name)

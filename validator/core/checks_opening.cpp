@@ -37,7 +37,7 @@ QuoteKind quoteKindOf(Quote quote) {
 }
 
 std::string_view bytesOf(const StrStore& s) {
-    return {s.bytes().constData(), std::size_t(s.length())};
+    return s.view();
 }
 
 // Keeps each name at its last place only.
@@ -84,7 +84,7 @@ void CheckRun::checkOpeningTag(std::string_view text) {
 
 CheckRun::TagMode CheckRun::lookUpTag(const WordRecord& record) {
     tagName_ = record.name;
-    const std::vector<int>& entries = lookup_.tagsNamed(lookup_.tagNames().find(foldCase(tagName_)));
+    const std::vector<int>& entries = lookup_.tagsNamed(lookup_.tagNames().findNoCase(tagName_));
     auto notConfigured = [this] {
         openTags_.push(tagName_, kOptionalClosing, lines_.tag);
         return TagMode::NotChecked;
@@ -266,10 +266,15 @@ void CheckRun::checkAttributes() {
             r.attributeAccepted = r.valueAccepted = true;  // a folded block stands here
     }
     validAttributesMade_ = false;
-    std::vector<int> used, failed;
-    matchAttributes(&used, &failed);
-    giveAttributeMessages(used, 0, 2);
-    giveAttributeMessages(failed, 1, 3);
+    usedIds_.clear();
+    failedIds_.clear();
+    matchAttributes(&usedIds_, &failedIds_);
+    // Only the names this tag set are cleared, not the whole table: a page has many tags.
+    for (const int nameId : recordNameIds_)
+        if (nameId >= 0)
+            recordNames_[std::size_t(nameId)] = 0;
+    giveAttributeMessages(usedIds_, 0, 2);
+    giveAttributeMessages(failedIds_, 1, 3);
     reportRecordErrors();
     reportDuplicates();
 }
@@ -277,7 +282,7 @@ void CheckRun::checkAttributes() {
 void CheckRun::matchAttributes(std::vector<int>* used, std::vector<int>* failed) {
     // Which attribute names the records hold, so that the (often long) attribute lists of the
     // candidates are walked without comparing every attribute with every record.
-    recordNames_.assign(std::size_t(lookup_.attributeNameCount()), 0);
+    recordNames_.resize(std::size_t(lookup_.attributeNameCount()), 0);  // all 0 between tags
     for (int k = 1; k < words_.count(); ++k)
         if (recordNameIds_[std::size_t(k)] >= 0)
             recordNames_[std::size_t(recordNameIds_[std::size_t(k)])] = 1;
@@ -294,7 +299,7 @@ void CheckRun::matchAttributes(std::vector<int>* used, std::vector<int>* failed)
         if (nameId >= 0)
             recordNames_[std::size_t(nameId)] = 1;
     };
-    std::vector<int> visited;
+    std::vector<int>& visited = visited_;
     for (int candidate : candidates_) {
         // The attributes of the list that concern this tag, in list order: those its records
         // name, and those that speak whatever the tag holds.

@@ -3,7 +3,7 @@
 namespace validator {
 
 void OpenTags::push(std::string_view nameAsWritten, int closing, int tagLine) {
-    const int nameId = names_.intern(foldCase(nameAsWritten));
+    const int nameId = names_.internNoCase(nameAsWritten);
     int spelling = spellingIds_.find(nameAsWritten);
     if (spelling < 0) {
         spelling = spellingIds_.intern(nameAsWritten);

@@ -37,7 +37,7 @@ public:
     int mostRecent(int nameId) const;
     int mostRecentNamed(std::string_view name) const;
     // The name id of a name; -1 when no tag of that name was ever opened or configured.
-    int nameIdOf(std::string_view name) const { return names_.find(foldCase(name)); }
+    int nameIdOf(std::string_view name) const { return names_.findNoCase(name); }
 
     const Tag& at(int position) const { return tags_[std::size_t(position)]; }
     // Positions run from 0 to size() - 1, most recent last; closed tags may remain below open ones.

@@ -1,18 +1,9 @@
 #include "options.h"
 
-#include <optional>
-
-#include "platform/messagebox.h"
-#include "platform/paths.h"
-#include "platform/registry.h"
-#include "version.h"
 
 namespace validator {
 
 namespace {
-
-using platform::Hive;
-using platform::RegistryBatch;
 
 // One line per option: the registry name and the member come from the same word.
 #define SWITCH(name, on) \
@@ -89,24 +80,67 @@ const OptionEntry kOptionTable[] = {
 #undef TEXT
 #undef FILE_IN_FOLDER
 
-QString userKey() {
-    return QString::fromLatin1(Options::kUserKey);
-}
-QString fallbackKey() {
-    return QString::fromLatin1(Options::kFallbackKey);
-}
-
-QString defaultText(const OptionEntry& option, const QString& folder) {
-    const QString text = QString::fromUtf8(option.defaultText);
-    return option.inInstallationFolder ? folder + text : text;
-}
-
-QString defaultValueText(const OptionEntry& option, const QString& folder) {
-    return option.kind == OptionKind::Text ? defaultText(option, folder)
-                                           : QString::number(option.defaultNumber);
+// UTF-16 units of a UTF-8 text: every byte but continuation bytes, and one more for each
+// character beyond the basic plane.
+std::size_t utf16Length(std::string_view text) {
+    std::size_t units = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte & 0xC0) != 0x80)
+            ++units;
+        if (byte >= 0xF0)
+            ++units;
+    }
+    return units;
 }
 
-void applyDefault(Options& options, const OptionEntry& option, const QString& folder) {
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+// A decimal int with an optional sign, blanks around it; false when anything else is there or it
+// does not fit.
+bool parseDecimal(std::string_view text, int* value) {
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty())
+        return false;
+    long long number = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+        number = number * 10 + (c - '0');
+        if (number > 2147483648LL)
+            return false;
+    }
+    if (negative)
+        number = -number;
+    if (number > 2147483647LL)
+        return false;
+    *value = int(number);
+    return true;
+}
+
+std::string defaultText(const OptionEntry& option, const std::string& folder) {
+    return option.inInstallationFolder ? folder + option.defaultText : std::string(option.defaultText);
+}
+
+}  // namespace
+
+std::span<const OptionEntry> optionTable() {
+    return kOptionTable;
+}
+
+std::string defaultValueText(const OptionEntry& option, const std::string& folder) {
+    return option.kind == OptionKind::Text ? defaultText(option, folder) : std::to_string(option.defaultNumber);
+}
+
+void applyDefault(Options& options, const OptionEntry& option, const std::string& folder) {
     switch (option.kind) {
         case OptionKind::Switch:
             options.*std::get<bool Options::*>(option.member) = option.defaultNumber != 0;
@@ -115,23 +149,20 @@ void applyDefault(Options& options, const OptionEntry& option, const QString& fo
             options.*std::get<int Options::*>(option.member) = option.defaultNumber;
             break;
         case OptionKind::Text:
-            options.*std::get<QString Options::*>(option.member) = defaultText(option, folder);
+            options.*std::get<std::string Options::*>(option.member) = defaultText(option, folder);
             break;
     }
 }
 
-// Takes a stored value when it is acceptable: a decimal number for switches and numbers, a text
-// shorter than its limit. False leaves the option as it was.
-bool applyStored(Options& options, const OptionEntry& option, const QString& stored) {
+bool applyStored(Options& options, const OptionEntry& option, std::string_view stored) {
     if (option.kind == OptionKind::Text) {
-        if (stored.size() >= option.maxLength)
+        if (utf16Length(stored) >= std::size_t(option.maxLength))
             return false;
-        options.*std::get<QString Options::*>(option.member) = stored;
+        options.*std::get<std::string Options::*>(option.member) = std::string(stored);
         return true;
     }
-    bool isNumber = false;
-    const int number = stored.trimmed().toInt(&isNumber, 10);
-    if (!isNumber)
+    int number = 0;
+    if (!parseDecimal(stored, &number))
         return false;
     if (option.kind == OptionKind::Switch)
         options.*std::get<bool Options::*>(option.member) = number != 0;
@@ -140,112 +171,34 @@ bool applyStored(Options& options, const OptionEntry& option, const QString& sto
     return true;
 }
 
-// The machine-wide hive, read at most once and only when the user's key lacks something: in the
-// usual start every value is in the user's key and this file is never touched.
-class MachineHive {
-public:
-    std::optional<QString> read(const QString& key, const QString& name) {
-        if (!batch_)
-            batch_.emplace(Hive::LocalMachine);
-        return batch_->read(key, name);
-    }
-    const QString& installationFolder() {
-        if (!folder_)
-            folder_ = folderPart(
-                read(QString::fromLatin1(platform::kValidatorAppPathsKey), QString()).value_or(QString()));
-        return *folder_;
-    }
-
-private:
-    std::optional<RegistryBatch> batch_;
-    std::optional<QString> folder_;
-};
-
-}  // namespace
-
-std::span<const OptionEntry> optionTable() {
-    return kOptionTable;
+void settleLanguage(Options& options) {
+    if (options.Language != 0 && options.Language != 1)
+        options.Language = 0;
 }
 
 Options::Options() {
-    setDefaults(QString());
+    setDefaults(std::string());
 }
 
-void Options::setDefaults(const QString& installationFolder) {
+void Options::setDefaults(const std::string& installationFolder) {
     for (const OptionEntry& option : kOptionTable) applyDefault(*this, option, installationFolder);
 }
 
-QString optionValueText(const Options& options, const OptionEntry& option) {
+std::string optionValueText(const Options& options, const OptionEntry& option) {
     switch (option.kind) {
         case OptionKind::Switch:
-            return QString::number(options.*std::get<bool Options::*>(option.member) ? 1 : 0);
+            return options.*std::get<bool Options::*>(option.member) ? "1" : "0";
         case OptionKind::Number:
-            return QString::number(options.*std::get<int Options::*>(option.member));
+            return std::to_string(options.*std::get<int Options::*>(option.member));
         case OptionKind::Text:
-            return options.*std::get<QString Options::*>(option.member);
+            return options.*std::get<std::string Options::*>(option.member);
     }
-    return QString();
+    return std::string();
 }
 
-bool Options::load() {
-    setDefaults(QString());
-    RegistryBatch user(Hive::CurrentUser);
-    MachineHive machine;
-    const QString key = userKey();
-    for (const OptionEntry& option : kOptionTable) {
-        const QString name = QString::fromLatin1(option.name);
-        std::optional<QString> stored = user.read(key, name);
-        if (!stored) {
-            stored = machine.read(fallbackKey(), name);
-            if (stored)
-                user.write(key, name, *stored);
-        }
-        if (!stored)
-            user.write(key, name, defaultValueText(option, machine.installationFolder()));
-        // A missing or refused value leaves the default in force.
-        if (!stored || !applyStored(*this, option, *stored))
-            applyDefault(*this, option, machine.installationFolder());
-    }
-    if (Language != 0 && Language != 1)
-        Language = 0;
-
-    user.write(key, QStringLiteral("ExternalCapability"), QString::fromLatin1(kExternalCapabilityValue));
-    user.write(key, QStringLiteral("Version"), QString::fromLatin1(kVersionText));
-    if (user.commit())
-        return true;
-    platform::error(
-        QStringLiteral("Verimot: Error Reading And/Or Writing Options to Registry"),
-        QStringLiteral("An error occurred reading the program and/or validator options from the registry "
-                       "and/or writing new, default values to the registry. Default options may be used."));
-    return false;
-}
-
-bool Options::save(Confirmation confirmation) const {
-    RegistryBatch user(Hive::CurrentUser);
-    const QString key = userKey();
-    for (const OptionEntry& option : kOptionTable)
-        user.write(key, QString::fromLatin1(option.name), optionValueText(*this, option));
-    if (!user.commit()) {
-        platform::error(
-            QStringLiteral("Verimot: Error Saving Options to Registry"),
-            QStringLiteral("An error occurred saving the program and/or validator options to the registry."));
-        return false;
-    }
-    if (confirmation == Confirmation::ConfirmSuccess)
-        platform::information(QStringLiteral("Verimot: Success"),
-                              QStringLiteral("The options have been successfully saved."));
-    return true;
-}
-
-QString folderPart(const QString& path) {
-    const qsizetype cut = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
-    return path.left(cut + 1);
-}
-
-QString installationFolder() {
-    return folderPart(platform::Registry::read(
-                          Hive::LocalMachine, QString::fromLatin1(platform::kValidatorAppPathsKey), QString())
-                          .value_or(QString()));
+std::string folderPart(std::string_view path) {
+    const std::size_t cut = path.find_last_of("/\\");
+    return cut == std::string_view::npos ? std::string() : std::string(path.substr(0, cut + 1));
 }
 
 }  // namespace validator

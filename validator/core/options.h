@@ -3,10 +3,13 @@
 // at every start (the validator starts once per page checked) and written back by the options
 // dialog. Members carry the registry names so that a reader can match code and registry at a
 // glance. Which options exist, their kinds, defaults and limits live in one table (optionTable),
-// which drives loading, saving and the defaults alike.
-#include <QString>
-
+// which drives loading, saving and the defaults alike. Texts are UTF-8, as the registry keeps them.
+//
+// This header and options.cpp need no Qt, so that the check path runs without it; load() and
+// save() go through the registry and its boxes (options_registry.cpp).
 #include <span>
+#include <string>
+#include <string_view>
 #include <variant>
 
 namespace validator {
@@ -28,7 +31,7 @@ struct OptionEntry {
     // folder is unknown).
     bool inInstallationFolder;
     int maxLength;  // texts: a stored text must be shorter than this
-    std::variant<bool Options::*, int Options::*, QString Options::*> member;
+    std::variant<bool Options::*, int Options::*, std::string Options::*> member;
 };
 
 class Options {
@@ -43,7 +46,7 @@ public:
 
     // Every default, the path texts placed in the given folder (which ends with a separator, or is
     // empty for bare file names).
-    void setDefaults(const QString& installationFolder);
+    void setDefaults(const std::string& installationFolder);
 
     // Start-up: the defaults, then every value from the registry. A value missing from the user's
     // key is copied there from the machine-wide key, or else the default is written there; the two
@@ -109,29 +112,41 @@ public:
     int DefaultDragAndDropTool;
 
     // Texts.
-    QString VALExtension;
-    QString DefaultConfigurationFilenameV25;
-    QString OutputFilename;
-    QString ViewerFilename;
-    QString EditorFilename;
-    QString LogFilename;
-    QString LastOpenedHTMLFilename;
-    QString LastOpenedToolFilename;
-    QString DefaultTimeFormat;
-    QString DefaultDateFormat;
+    std::string VALExtension;
+    std::string DefaultConfigurationFilenameV25;
+    std::string OutputFilename;
+    std::string ViewerFilename;
+    std::string EditorFilename;
+    std::string LogFilename;
+    std::string LastOpenedHTMLFilename;
+    std::string LastOpenedToolFilename;
+    std::string DefaultTimeFormat;
+    std::string DefaultDateFormat;
 };
 
 // Every option, in the order the options are read and saved.
 std::span<const OptionEntry> optionTable();
 
 // The option's value as it is written to the registry ("0"/"1" for switches, decimal numbers).
-QString optionValueText(const Options& options, const OptionEntry& option);
+std::string optionValueText(const Options& options, const OptionEntry& option);
+
+// The value written for an option the registry lacks; path texts in the given folder.
+std::string defaultValueText(const OptionEntry& option, const std::string& installationFolder);
+void applyDefault(Options& options, const OptionEntry& option, const std::string& installationFolder);
+
+// Takes a stored value when it is acceptable: a decimal number for switches and numbers (blanks
+// around it allowed), a text shorter than its limit (counted in UTF-16 units, as the options
+// dialog counts). False leaves the option as it was.
+bool applyStored(Options& options, const OptionEntry& option, std::string_view stored);
+
+// Language values other than 0 and 1 read as English.
+void settleLanguage(Options& options);
 
 // The validator's installation folder: the folder part (up to and including the last "/" or "\")
 // of the executable path recorded under the App Paths key of the local machine; empty when it
 // cannot be read, so that default paths become bare file names.
-QString installationFolder();
-QString folderPart(const QString& path);
+std::string installationFolder();
+std::string folderPart(std::string_view path);
 
 // The markers written at every start and never read: ExternalCapability, and Version with the
 // validator's version text.

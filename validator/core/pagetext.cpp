@@ -1,6 +1,10 @@
 #include "pagetext.h"
 
-#include <QFile>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstring>
 #include <new>
 
@@ -50,7 +54,7 @@ int countLines(const char* data, std::size_t size) {
 
 }  // namespace
 
-PageText::PageText(QByteArray bytes) : bytes_(std::move(bytes)) {
+PageText::PageText(std::string bytes) : bytes_(std::move(bytes)) {
     lineCount_ = countLines(data(), size());
 }
 
@@ -78,31 +82,37 @@ std::string_view LineWalker::text(int n) {
     return line_.text(page_.data());
 }
 
-ReadFailure readPage(const QString& path, PageText* page) {
+ReadFailure readPage(const std::string& path, PageText* page) {
     *page = PageText();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return ReadFailure::SizeOrMemory;
-    const qint64 size = file.size();
-    if (size < 0 || size > qint64(0x7fffffff) - 2048)
-        return ReadFailure::SizeOrMemory;
-    QByteArray bytes;
-    try {
-        bytes.resize(size);
-    } catch (const std::bad_alloc&) {
-        return ReadFailure::SizeOrMemory;
+    struct stat info {};
+    ReadFailure failure = ReadFailure::None;
+    std::string bytes;
+    if (::fstat(fd, &info) != 0 || info.st_size < 0 || info.st_size > off_t(0x7fffffff) - 2048) {
+        failure = ReadFailure::SizeOrMemory;
+    } else {
+        try {
+            bytes.resize(std::size_t(info.st_size));
+        } catch (const std::bad_alloc&) {
+            failure = ReadFailure::SizeOrMemory;
+        }
     }
-    qint64 got = 0;
-    while (got < size) {
-        const qint64 n = file.read(bytes.data() + got, size - got);
+    std::size_t got = 0;
+    while (failure == ReadFailure::None && got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR)
+            continue;
         if (n <= 0)
-            break;
-        got += n;
+            failure = ReadFailure::ShortRead;
+        else
+            got += std::size_t(n);
     }
-    if (got < size)
-        return ReadFailure::ShortRead;
-    *page = PageText(std::move(bytes));
-    return ReadFailure::None;
+    ::close(fd);
+    if (failure == ReadFailure::None)
+        *page = PageText(std::move(bytes));
+    return failure;
 }
 
 }  // namespace validator

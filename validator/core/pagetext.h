@@ -5,9 +5,8 @@
 //
 // Lines are not copied: a line is a range of the page's bytes, found by walking forward, which
 // keeps the memory of a check close to the page's own size.
-#include <QByteArray>
-#include <QString>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace validator {
@@ -22,9 +21,9 @@ struct PageLine {
 class PageText {
 public:
     PageText() = default;
-    explicit PageText(QByteArray bytes);
+    explicit PageText(std::string bytes);
 
-    const char* data() const { return bytes_.constData(); }
+    const char* data() const { return bytes_.data(); }
     std::size_t size() const { return std::size_t(bytes_.size()); }
     int lineCount() const { return lineCount_; }
 
@@ -32,7 +31,7 @@ public:
     bool lineAt(std::size_t start, PageLine* line) const;
 
 private:
-    QByteArray bytes_;
+    std::string bytes_;
     int lineCount_ = 0;
 };
 
@@ -57,7 +56,7 @@ enum class ReadFailure : int {
     SizeOrMemory = 98013002,  // the size cannot be determined, or no memory for the page
 };
 
-// Reads a whole file. The page stays empty on failure.
-ReadFailure readPage(const QString& path, PageText* page);
+// Reads a whole file (path in the file system's own bytes). The page stays empty on failure.
+ReadFailure readPage(const std::string& path, PageText* page);
 
 }  // namespace validator

@@ -271,8 +271,31 @@ bool Scanner::scanTag(std::string& tagText) {
 
 FoldResult foldNestedBlocks(std::string& text, bool serverBlocks, bool collapseServerToASP) {
     FoldResult result;
-    if (text.find_first_of("<&") == std::string::npos)
-        return result;  // most tags hold no block
+    // Which kinds of block the text may hold: most tags hold none, and each kind not there is
+    // not looked for. A fold that replaced something can make a new start ("<" + "<%...%>" + "?"
+    // with an empty placeholder), so the starts are looked for again after it.
+    struct Starts {
+        bool server = false, processing = false, macro = false;
+    };
+    auto startsIn = [](std::string_view t) {
+        Starts starts;
+        const char* end = t.data() + t.size();
+        for (const char* p = t.data(); (p = static_cast<const char*>(std::memchr(p, '<', std::size_t(end - p))));) {
+            if (++p == end)
+                break;
+            starts.server = starts.server || *p == '%';
+            starts.processing = starts.processing || *p == '?';
+        }
+        for (const char* p = t.data(); (p = static_cast<const char*>(std::memchr(p, '&', std::size_t(end - p))));) {
+            if (++p == end)
+                break;
+            starts.macro = starts.macro || *p == '[';
+        }
+        return starts;
+    };
+    Starts starts = startsIn(text);
+    if (!starts.server && !starts.processing && !starts.macro)
+        return result;
     // One kind of block at a time, left to right. Reading and writing positions share the buffer:
     // the write position never passes the read position because no placeholder is longer than
     // the block it replaces.
@@ -309,11 +332,19 @@ FoldResult foldNestedBlocks(std::string& text, bool serverBlocks, bool collapseS
         text.resize(write);
         return replaced;
     };
-    if (serverBlocks)
-        result.collapsedServer =
-            fold("<%", "%>", collapseServerToASP ? "ASP" : "", &result.serverBlocks) && collapseServerToASP;
-    result.collapsedProcessing = fold("<?", "?>", "PHP", nullptr);
-    result.collapsedMacro = fold("&[", "]", "MIVA", nullptr);
+    if (serverBlocks && starts.server) {
+        const bool replaced = fold("<%", "%>", collapseServerToASP ? "ASP" : "", &result.serverBlocks);
+        result.collapsedServer = replaced && collapseServerToASP;
+        if (replaced)
+            starts = startsIn(text);
+    }
+    if (starts.processing) {
+        result.collapsedProcessing = fold("<?", "?>", "PHP", nullptr);
+        if (result.collapsedProcessing)
+            starts = startsIn(text);
+    }
+    if (starts.macro)
+        result.collapsedMacro = fold("&[", "]", "MIVA", nullptr);
     return result;
 }
 

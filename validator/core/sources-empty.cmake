@@ -1,2 +1,2 @@
-# Keeps the library non-empty while the pieces arrive.
-list(APPEND TRAMELLE_VALIDATOR_CORE_SOURCES ${CMAKE_CURRENT_LIST_DIR}/version.cpp ${CMAKE_CURRENT_LIST_DIR}/version.h)
+# The validator's version text.
+list(APPEND TRAMELLE_VALIDATOR_ENGINE_SOURCES ${CMAKE_CURRENT_LIST_DIR}/version.cpp ${CMAKE_CURRENT_LIST_DIR}/version.h)

@@ -2,8 +2,9 @@
 // The validator's small containers: an owned byte string, a growable list of 32-bit integers and
 // one HTML Configuration entry. The validator works on bytes, so names and messages are kept
 // exactly as they are in the configuration file, with no encoding conversion.
-#include <QByteArray>
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace validator {
@@ -16,17 +17,18 @@ inline constexpr std::int32_t kUnset = -1;
 class StrStore {
 public:
     StrStore() = default;
-    explicit StrStore(QByteArray bytes) : bytes_(std::move(bytes)) {}
+    explicit StrStore(std::string bytes) : bytes_(std::move(bytes)) {}
 
-    const QByteArray& bytes() const { return bytes_; }
+    const std::string& bytes() const { return bytes_; }
+    std::string_view view() const { return bytes_; }
     int length() const { return int(bytes_.size()); }
-    bool isEmpty() const { return bytes_.isEmpty(); }
-    void set(const QByteArray& bytes) { bytes_ = bytes; }
+    bool isEmpty() const { return bytes_.empty(); }
+    void set(std::string_view bytes) { bytes_.assign(bytes); }
 
     friend bool operator==(const StrStore&, const StrStore&) = default;
 
 private:
-    QByteArray bytes_;
+    std::string bytes_;
 };
 
 // A growable list of signed 32-bit integers.

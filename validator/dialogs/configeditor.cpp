@@ -131,7 +131,7 @@ void ConfigurationEditor::loadConfig() {
     choice.title = QString::fromLatin1(kOpenDialogTitle);
     choice.filters = {QString::fromLatin1(kConfigFileFilter)};
     choice.startPath =
-        store.isLoaded() ? store.pathText() : resolved(context_.options.DefaultConfigurationFilenameV25);
+        store.isLoaded() ? store.pathText() : resolved(QString::fromStdString(context_.options.DefaultConfigurationFilenameV25));
     const QString path = chooseFile(this, choice);
     if (path.isEmpty())
         return;
@@ -171,14 +171,14 @@ bool ConfigurationEditor::saveConfigAs() {
     choice.filters = {QString::fromLatin1(kConfigFileFilter)};
     choice.startPath = store.isLoaded()
                            ? store.pathText()
-                           : QFileInfo(resolved(options.DefaultConfigurationFilenameV25)).absolutePath();
+                           : QFileInfo(resolved(QString::fromStdString(options.DefaultConfigurationFilenameV25))).absolutePath();
     const QString chosen = chooseFile(this, choice);
     if (chosen.isEmpty())
         return false;
     const QString saved = saveConfigurationAsWithBoxes(
-        store, chosen, resolved(options.DefaultConfigurationFilenameV25), [&options](const QString& path) {
+        store, chosen, resolved(QString::fromStdString(options.DefaultConfigurationFilenameV25)), [&options](const QString& path) {
             // The user asked for this file to be loaded at the next start: it must reach the registry.
-            options.DefaultConfigurationFilenameV25 = path;
+            options.DefaultConfigurationFilenameV25 = path.toStdString();
             options.save(Options::Confirmation::Silent);
         });
     return !saved.isEmpty();

@@ -48,10 +48,10 @@ bool anotherInstanceTakesOver(const DialogEnvironment& environment) {
 // registry.
 ConfigRepairHooks repairHooks(Options& options) {
     ConfigRepairHooks hooks;
-    hooks.installationFolder = [] { return installationFolder(); };
+    hooks.installationFolder = [] { return QString::fromStdString(installationFolder()); };
     hooks.storeRepairedPaths = [&options](const QString& cfgPath, const QString& outputPath) {
-        options.DefaultConfigurationFilenameV25 = cfgPath;
-        options.OutputFilename = outputPath;
+        options.DefaultConfigurationFilenameV25 = cfgPath.toStdString();
+        options.OutputFilename = outputPath.toStdString();
         const QString key = QString::fromLatin1(Options::kUserKey);
         return platform::Registry::write(platform::Hive::CurrentUser, key,
                                          QStringLiteral("DefaultConfigurationFilenameV25"), cfgPath) &&
@@ -80,7 +80,7 @@ bool runConfigurationEditor(CfgStore& store, Options& options, const DialogEnvir
         return false;
     if (environment.loadDefaultConfiguration) {
         ConfigLoadRequest request;
-        request.path = options.DefaultConfigurationFilenameV25;
+        request.path = QString::fromStdString(options.DefaultConfigurationFilenameV25);
         request.startFolder = environment.startFolder;
         loadConfigurationWithBoxes(store, request, repairHooks(options));
     }

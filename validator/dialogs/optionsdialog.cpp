@@ -58,7 +58,7 @@ OptionsDialog::OptionsDialog(Options& options, CfgStore& store, const QString& s
       copy_(options),
       store_(store),
       startFolder_(startFolder),
-      configurationAtOpen_(options.DefaultConfigurationFilenameV25) {
+      configurationAtOpen_(QString::fromStdString(options.DefaultConfigurationFilenameV25)) {
     setObjectName(QStringLiteral("DIALOGBOX1"));
     setWindowTitle(QStringLiteral("Verimot Options"));
 
@@ -294,7 +294,7 @@ QGroupBox* OptionsDialog::switchGroup(const QString& title, std::initializer_lis
     return group;
 }
 
-QLineEdit* OptionsDialog::textField(QString Options::*member, const char* name, int page) {
+QLineEdit* OptionsDialog::textField(std::string Options::*member, const char* name, int page) {
     auto* edit = new QLineEdit;
     edit->setObjectName(QString::fromLatin1(name));
     edit->setMaxLength(maxTextLength(name));
@@ -302,7 +302,7 @@ QLineEdit* OptionsDialog::textField(QString Options::*member, const char* name, 
     return edit;
 }
 
-void OptionsDialog::addFileRow(QGridLayout* grid, int row, const QString& label, QString Options::*member,
+void OptionsDialog::addFileRow(QGridLayout* grid, int row, const QString& label, std::string Options::*member,
                                const char* name, int page, const Browse& browse) {
     QLineEdit* edit = textField(member, name, page);
     auto* caption = new QLabel(label);
@@ -344,7 +344,7 @@ void OptionsDialog::browseFor(QLineEdit* field, const Browse& browse) {
 
 void OptionsDialog::showCopy() {
     for (const SwitchControl& s : switches_) s.box->setChecked(copy_.*s.member);
-    for (const TextField& t : texts_) t.edit->setText(copy_.*t.member);
+    for (const TextField& t : texts_) t.edit->setText(QString::fromStdString(copy_.*t.member));
     for (const NumberField& n : numbers_) n.edit->setText(QString::number(copy_.*n.member));
     if (QAbstractButton* button = convertTo_->button(copy_.ConvertToFileType))
         button->setChecked(true);
@@ -357,7 +357,7 @@ void OptionsDialog::readPage(int page) {
             copy_.*s.member = s.box->isChecked();
     for (const TextField& t : texts_)
         if (t.page == page)
-            copy_.*t.member = t.edit->text();
+            copy_.*t.member = t.edit->text().toStdString();
     for (const NumberField& n : numbers_) {
         if (n.page != page)
             continue;
@@ -389,7 +389,7 @@ QString OptionsDialog::resolved(const QString& path) const {
 }
 
 bool OptionsDialog::defaultConfigurationOpens() const {
-    const QString path = resolved(copy_.DefaultConfigurationFilenameV25);
+    const QString path = resolved(QString::fromStdString(copy_.DefaultConfigurationFilenameV25));
     QFile file(path);
     return !path.isEmpty() && QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly);
 }
@@ -422,7 +422,7 @@ void OptionsDialog::ok() {
 }
 
 void OptionsDialog::offerToLoadChangedConfiguration() {
-    const QString path = target_.DefaultConfigurationFilenameV25;
+    const QString path = QString::fromStdString(target_.DefaultConfigurationFilenameV25);
     if (path == configurationAtOpen_ || !QFileInfo(resolved(path)).isFile())
         return;
     if (!askYesNo(

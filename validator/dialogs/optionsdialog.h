@@ -1,6 +1,7 @@
 #pragma once
 // The options dialog ("Verimot Options"): three tabs over a copy of every option, committed only
 // by OK or Save. Each control carries the registry name of its option as its object name.
+#include <string>
 #include <QDialog>
 #include <vector>
 
@@ -38,7 +39,7 @@ private:
         int page;
     };
     struct TextField {
-        QString Options::*member;
+        std::string Options::*member;
         QLineEdit* edit;
         int page;
     };
@@ -60,8 +61,8 @@ private:
     QWidget* buildValidatorPage();
     QWidget* buildLoggingPage();
     QGroupBox* switchGroup(const QString& title, std::initializer_list<SwitchText> switches, int page);
-    QLineEdit* textField(QString Options::*member, const char* name, int page);
-    void addFileRow(QGridLayout* grid, int row, const QString& label, QString Options::*member,
+    QLineEdit* textField(std::string Options::*member, const char* name, int page);
+    void addFileRow(QGridLayout* grid, int row, const QString& label, std::string Options::*member,
                     const char* name, int page, const Browse& browse);
     QLineEdit* numberField(int Options::*member, const char* name, int minimum, int maximum);
     void browseFor(QLineEdit* field, const Browse& browse);

@@ -1,0 +1,186 @@
+#include "quickcheck.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/channelsend.h"
+#include "platform/folders.h"
+#include "platform/registryread.h"
+#include "validator/app/resultsfile.h"
+#include "validator/app/resultswriter.h"
+#include "validator/core/cfgfile.h"
+#include "validator/core/checks.h"
+#include "validator/core/options.h"
+#include "validator/core/version.h"
+
+namespace validator {
+
+namespace {
+
+constexpr char kEditorWindowClass[] = "TForm1";
+constexpr std::size_t kLongestResultsPath = 255;
+
+bool exists(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0;
+}
+
+// The options exactly as the full program would read them, or false when its start would write
+// anything (a missing value, the markers of another version) or correct anything (a refused value).
+bool readOptions(Options* options) {
+    platform::KeyValues key;
+    if (platform::readRegistryKey(platform::Hive::CurrentUser, Options::kUserKey, &key) !=
+        platform::KeyRead::Read)
+        return false;
+    for (const OptionEntry& option : optionTable()) {
+        const auto stored = key.find(option.name);
+        if (!stored || !applyStored(*options, option, *stored))
+            return false;
+    }
+    settleLanguage(*options);
+    return key.find("ExternalCapability") == std::string_view(kExternalCapabilityValue) &&
+           key.find("Version") == std::string_view(kVersionText);
+}
+
+bool readConfigurationFile(const std::string& path, std::string* bytes) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat info {};
+    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= kMaxConfigurationFileSize;
+    if (ok) {
+        bytes->resize(std::size_t(info.st_size));
+        std::size_t got = 0;
+        while (ok && got < bytes->size()) {
+            const ssize_t n = ::read(fd, bytes->data() + got, bytes->size() - got);
+            if (n < 0 && errno == EINTR)
+                continue;
+            ok = n > 0;
+            if (ok)
+                got += std::size_t(n);
+        }
+    }
+    ::close(fd);
+    return ok;
+}
+
+bool loadConfiguration(const std::string& path, CfgContents* contents) {
+    std::string bytes;
+    return readConfigurationFile(path, &bytes) && decodeConfiguration(bytes, contents, nullptr) &&
+           checkIdMaps(*contents, nullptr) && !contents->activeCategories.isEmpty();
+}
+
+bool isAscii(std::string_view text) {
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
+bool equalIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i]))
+            return false;
+    }
+    return true;
+}
+
+// Whether the results path and the page are surely different files to the full program, which
+// compares the two paths without regard to case: paths outside ASCII are left to it.
+bool surelyDistinct(const std::string& results, const std::string& page) {
+    const std::string a = platform::absoluteCleanPath(results);
+    const std::string b = platform::absoluteCleanPath(page);
+    return isAscii(a) && isAscii(b) && !equalIgnoringAsciiCase(a, b);
+}
+
+bool canRead(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+}
+
+// A box the full program would show after the check: without a screen, its no-screen form.
+void noScreenBox(const char* caption, const std::string& text) {
+    std::fprintf(stderr, "%s: %s\n", caption, text.c_str());
+    std::fflush(stderr);
+}
+
+bool hasScreen() {
+    const char* platformName = std::getenv("QT_QPA_PLATFORM");
+    if (platformName && (std::string_view(platformName).starts_with("offscreen") ||
+                         std::string_view(platformName).starts_with("minimal")))
+        return false;
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+}
+
+}  // namespace
+
+QuickCheck runQuickCheck(const std::string& argument) {
+    // A page must be named (the full program asks for one) and the program folder seeded.
+    if (argument.empty() || !exists(platform::programFolderPath() + "syntaxe"))
+        return QuickCheck::NeedsFullRun;
+    Options options;
+    if (!readOptions(&options) || options.EnableLogging)
+        return QuickCheck::NeedsFullRun;
+    // For this run only, as the editor's mode wants.
+    options.AlwaysOpenViewer = false;
+    options.UseVALFilesInstead = true;
+    options.DontViewIfUseVAL = true;
+
+    // When nobody listens, the full program shows the box that says so, on a screen.
+    if (hasScreen() && !platform::channelListening(kEditorWindowClass))
+        return QuickCheck::NeedsFullRun;
+
+    // The configuration and the check live until the process ends, which comes right after:
+    // freeing them entry by entry would cost more than the check of a small page.
+    auto* configuration = new CfgContents;
+    if (!loadConfiguration(options.DefaultConfigurationFilenameV25, configuration))
+        return QuickCheck::NeedsFullRun;
+
+    const std::string& pagePath = argument;
+    const std::string results = resultsPathFor(pagePath, options.VALExtension);
+    if (!canRead(pagePath) || results.size() > kLongestResultsPath || !surelyDistinct(results, pagePath))
+        return QuickCheck::NeedsFullRun;
+
+    ResultsWriter output;
+    PageText page;
+    if (!output.open(results) || readPage(pagePath, &page) != ReadFailure::None)
+        return QuickCheck::NeedsFullRun;
+
+    // A configuration made for a newer version brings a notice: the full program shows it.
+    static bool newerConfiguration = false;
+    PageCheck::setNewerConfigurationNotice([](Language) { newerConfiguration = true; });
+    std::string bytes = resultsHead(argument, static_cast<long long>(page.size()));
+    auto* check = new PageCheck(options, *configuration);
+    const CheckReport& report = *new CheckReport(check->run(page));
+    if (newerConfiguration)
+        return QuickCheck::NeedsFullRun;
+    bytes += resultsBody(report, options);
+    if (!output.commit(bytes))
+        return QuickCheck::NeedsFullRun;
+
+    if (platform::sendFrame(kEditorWindowClass, platform::kPageCheckedMessage,
+                            platform::absoluteCleanPath(results)) != platform::SendResult::Sent) {
+        noScreenBox("Verimot: Could Not Send Message to Window",
+                    std::string("An error occurred attempting to notify the ") + kEditorWindowClass +
+                        " Window that an HTML document has been validated.");
+        noScreenBox(
+            "Verimot: Error",
+            "There was some type of error performing the operation. Please make sure that the program "
+            "is set-up properly and that you are supplying all necessary and valid information with "
+            "the command line. See the help system for more detailed information.");
+    }
+    return QuickCheck::Done;
+}
+
+}  // namespace validator
