@@ -41,9 +41,9 @@ void BM_CheckTenMegabytePage(benchmark::State& state) {
     }
     validator::Options options;
     options.MaximumErrors = options.MaximumWarnings = 1000000000;
-    const validator::PageText page(generatedPage(10 * 1024 * 1024));
-    validator::PageCheck check(options, store);
-    qsizetype resultsBytes = 0;
+    const validator::PageText page(generatedPage(10 * 1024 * 1024).toStdString());
+    validator::PageCheck check(options, store.contents());
+    std::size_t resultsBytes = 0;
     for (auto _ : state) {
         const validator::CheckReport report = check.run(page);
         resultsBytes = validator::resultsBody(report, options).size();

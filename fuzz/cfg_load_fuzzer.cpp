@@ -23,23 +23,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const CfgContents& loaded = store.contents();
-    const QByteArray saved = encodeConfiguration(loaded, loaded.headerWords, false);
+    const QByteArray saved = toQBytes(encodeConfiguration(loaded, loaded.headerWords, false));
 
     CfgStore again;
     require(again.loadBytes(saved, QStringLiteral("again.cfg")));
-    require(encodeConfiguration(again.contents(), again.contents().headerWords, false) == saved);
+    require(toQBytes(encodeConfiguration(again.contents(), again.contents().headerWords, false)) == saved);
 
     CfgContents compiled;
     CompileError error;
     require(compileConfiguration(dumpConfiguration(loaded), &compiled, &error));
-    require(encodeConfiguration(compiled, compiled.headerWords, false) == saved);
+    require(toQBytes(encodeConfiguration(compiled, compiled.headerWords, false)) == saved);
 
     for (int t = 0; t < kTableCount; ++t)
         for (int p = 0; p < store.count(t); ++p) {
             const TagStore* e = store.entryAt(t, p);
-            const int found = store.findPositionByName(t, e->name.bytes());
+            const int found = store.findPositionByName(t, toQBytes(e->name.view()));
             require(found >= 0 &&
-                    store.nameOrder().compare(store.entryAt(t, found)->name.bytes(), e->name.bytes()) == 0);
+                    store.nameOrder().compare(store.entryAt(t, found)->name.view(), e->name.view()) == 0);
             store.option(t, e->id, 49);
         }
     store.clean();

@@ -22,11 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(!error.reason.isEmpty() && error.line >= 0);
         return 0;
     }
-    const QByteArray bytes = encodeConfiguration(compiled, compiled.headerWords, false);
+    const QByteArray bytes = toQBytes(encodeConfiguration(compiled, compiled.headerWords, false));
     CfgStore store;
     require(store.loadBytes(bytes, QStringLiteral("compiled.cfg")));
     CfgContents again;
     require(compileConfiguration(dumpConfiguration(store.contents()), &again, &error));
-    require(encodeConfiguration(again, again.headerWords, false) == bytes);
+    require(toQBytes(encodeConfiguration(again, again.headerWords, false)) == bytes);
     return 0;
 }

@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // One check object for every input (its index of the configuration is built once); the
     // options it reads are reset to the defaults before each run.
     static validator::Options options;
-    static validator::PageCheck check(options, store());
+    static validator::PageCheck check(options, store().contents());
     options = validator::Options();
     const std::uint8_t switches = size > 0 ? data[0] : 0;
     options.Language = switches & 1;
@@ -42,11 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (switches & 128)
         options.MaximumErrors = options.MaximumWarnings = 9999;
 
-    const QByteArray page(reinterpret_cast<const char*>(data) + (size > 0 ? 1 : 0),
-                          qsizetype(size > 0 ? size - 1 : 0));
+    const std::string page(reinterpret_cast<const char*>(data) + (size > 0 ? 1 : 0), size > 0 ? size - 1 : 0);
     const validator::CheckReport report = check.run(validator::PageText(page));
-    const QByteArray results = validator::resultsBody(report, options);
-    if (!results.endsWith("ENDOFFILE=YES\r\n"))
+    const std::string results = validator::resultsBody(report, options);
+    if (!results.ends_with("ENDOFFILE=YES\r\n"))
         __builtin_trap();
     return 0;
 }

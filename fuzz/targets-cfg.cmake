@@ -5,3 +5,6 @@ tramelle_fuzzer(cfg_text_fuzzer ${CMAKE_CURRENT_LIST_DIR}/cfg_text_fuzzer.cpp)
 target_link_libraries(cfg_text_fuzzer PRIVATE tramellehtml_core)
 tramelle_fuzzer(profile_fuzzer ${CMAKE_CURRENT_LIST_DIR}/profile_fuzzer.cpp)
 target_link_libraries(profile_fuzzer PRIVATE tramelle_platform)
+# The plain registry reader of the check program, against the registry layer.
+tramelle_fuzzer(registry_read_fuzzer ${CMAKE_CURRENT_LIST_DIR}/registry_read_fuzzer.cpp)
+target_link_libraries(registry_read_fuzzer PRIVATE tramelle_platform)

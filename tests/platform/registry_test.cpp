@@ -1,9 +1,11 @@
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <thread>
 
 #include "platform/atomicfile.h"
 #include "platform/registry.h"
+#include "platform/registryread.h"
 
 using platform::Hive;
 using platform::Registry;
@@ -62,4 +64,44 @@ TEST_F(RegistryTest, ABatchReadsOnceAndWritesOnce) {
     EXPECT_FALSE(Registry::read(Hive::CurrentUser, "a\\b", "x").has_value());
     ASSERT_TRUE(batch.commit());
     EXPECT_EQ(Registry::read(Hive::CurrentUser, "a\\b", "y"), QString("2"));
+}
+
+// The validator's check program reads its key with a plain reader: where it answers, it reads what
+// the registry layer reads; where it cannot be sure, it says so.
+TEST_F(RegistryTest, ThePlainReaderReadsAKeyAsTheRegistryDoesOrSaysItIsUnsure) {
+    using platform::KeyRead;
+    const char* key = "\\SOFTWARE\\Quelbrin\\Verimot\\";
+    const struct {
+        const char* why;
+        QByteArray text;
+        KeyRead read;
+    } cases[] = {
+        {"plain", "[software\\quelbrin\\verimot]\nLanguage=1\nQuoted=\"a b\" \n", KeyRead::Read},
+        {"CR LF, CR, blanks", "[x]\r\n  [ SOFTWARE\\Quelbrin\\Verimot ] \r\n language\t= 0 \r;c=1\rLanguage=2\r\n", KeyRead::Read},
+        {"the first of two sections", "[software\\quelbrin\\verimot]\nA=1\n[other]\nB=2\n[SOFTWARE\\QUELBRIN\\VERIMOT]\nB=3\n", KeyRead::Read},
+        {"no such key", "[other]\nLanguage=1\n", KeyRead::Missing},
+        {"not UTF-8", "[software\\quelbrin\\verimot]\nLanguage=\xe9\n", KeyRead::Unsure},
+        {"a name beyond ASCII", "[software\\quelbrin\\verimot]\nLangue\xc3\xa9=1\n", KeyRead::Unsure},
+        {"a byte-order mark", "\xef\xbb\xbf[software\\quelbrin\\verimot]\nLanguage=1\n", KeyRead::Unsure},
+        {"values beyond ASCII", "[software\\quelbrin\\verimot]\nLogFilename=/home/\xc3\xa9t\xc3\xa9/log.txt\n", KeyRead::Read},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(platform::writeFileAtomically(Registry::hiveFile(Hive::LocalMachine), c.text));
+        platform::KeyValues values;
+        ASSERT_EQ(platform::readRegistryKey(Hive::LocalMachine, key, &values), c.read) << c.why;
+        if (c.read == KeyRead::Unsure)
+            continue;
+        EXPECT_EQ(c.read == KeyRead::Read, Registry::keyExists(Hive::LocalMachine, key)) << c.why;
+        for (const char* name : {"Language", "quoted", "A", "B", "LogFilename", "c", "absent"}) {
+            const auto plain = values.find(name);
+            const auto layer = Registry::read(Hive::LocalMachine, key, name);
+            ASSERT_EQ(plain.has_value(), layer.has_value()) << c.why << " " << name;
+            if (plain) {
+                EXPECT_EQ(QString::fromUtf8(plain->data(), qsizetype(plain->size())), *layer) << c.why << " " << name;
+            }
+        }
+    }
+    platform::KeyValues values;
+    QFile::remove(Registry::hiveFile(Hive::LocalMachine));
+    EXPECT_EQ(platform::readRegistryKey(Hive::LocalMachine, key, &values), KeyRead::Missing);
 }

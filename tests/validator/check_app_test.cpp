@@ -68,22 +68,58 @@ protected:
         return path;
     }
 
-    RunResult run(const QStringList& arguments) {
+    RunResult run(const QStringList& arguments, const QString& program = QStringLiteral(VALIDATOR),
+                  const QList<QPair<QString, QString>>& environment = {}) {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("TRAMELLE_REGISTRY"), tmp.filePath(QStringLiteral("reg")));
         env.insert(QStringLiteral("TRAMELLE_HOME"), tmp.filePath(QStringLiteral("home")));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), tmp.filePath(QStringLiteral("run")));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        for (const auto& [name, value] : environment) {
+            if (value.isNull())
+                env.remove(name);
+            else
+                env.insert(name, value);
+        }
         p.setProcessEnvironment(env);
         p.setWorkingDirectory(tmp.filePath(QStringLiteral("pages")));
-        p.start(QStringLiteral(VALIDATOR), arguments);
+        p.start(program, arguments);
         EXPECT_TRUE(p.waitForFinished(60000));
         return {p.exitCode(), QString::fromLocal8Bit(p.readAllStandardError())};
     }
 
+    // A copy of tramellehtml with no full program beside it: whatever it hands over fails, so
+    // what it does alone shows.
+    QString checkingProgramAlone() {
+        const QString copy = tmp.filePath(QStringLiteral("front/bin/tramellehtml"));
+        if (!QFile::exists(copy)) {
+            QDir().mkpath(QFileInfo(copy).absolutePath());
+            EXPECT_TRUE(QFile::copy(QStringLiteral(VALIDATOR), copy));
+        }
+        return copy;
+    }
+
+    // Sets (or, with a null value, removes) one value of the validator's key in the hive file.
+    void editOption(const QByteArray& name, const QByteArray& value) {
+        const QString hive = tmp.filePath(QStringLiteral("reg/HKEY_CURRENT_USER.ini"));
+        QByteArray edited;
+        for (const QByteArray& line : readAll(hive).split('\n')) {
+            if (line.startsWith(name + "="))
+                continue;
+            edited += line + "\n";
+            if (line.startsWith("[SOFTWARE\\Vaudrel\\Tramelle\\VerificationHTML]") && !value.isNull())
+                edited += name + "=" + value + "\n";
+        }
+        writeAll(hive, edited.trimmed() + "\n");
+    }
+
     QTemporaryDir tmp;
 };
+
+bool handedOver(const RunResult& r) {
+    return r.exitCode == 1 && r.stderrText.contains(QStringLiteral("cannot start"));
+}
 
 const QByteArray kPage =
     "<html>\r\n<body>\r\n<img src=a.gif>\r\n<p align=middle>x</p>\r\n</body>\r\n</html>\r\n";
@@ -141,6 +177,83 @@ TEST_F(ValidatorApp, EditorModeChecksAPathWithSpacesAndTellsTheEditorWindow) {
     EXPECT_TRUE(
         results.startsWith("VALIDATOR=Verimot\r\nVERSION=2.55\r\nFILENAME=" + pagePath.toUtf8() + "\r\n"));
     EXPECT_TRUE(results.endsWith("ENDOFFILE=YES\r\n"));
+}
+
+TEST_F(ValidatorApp, OnceTheOptionsAreWrittenThePageIsCheckedWithoutTheFullProgram) {
+    // The first start writes every option; the full program does that check.
+    page(QStringLiteral("premier.htm"), kPage);
+    ASSERT_EQ(run({QStringLiteral("-h"), QStringLiteral("premier.htm")}).exitCode, 0);
+    const QByteArray byTheFullProgram = readAll(tmp.filePath(QStringLiteral("pages/premier.val")));
+
+    const QString pagePath = page(QStringLiteral("Mes pages/\u00e9t\u00e9 n\u00b01.htm"), kPage);
+    platform::LocalChannelListener editor;
+    ASSERT_TRUE(editor.listen(QStringLiteral("TForm1")));
+    QList<QByteArray> received;
+    QObject::connect(&editor, &platform::LocalChannelListener::messageReceived,
+                     [&](quint32, const QByteArray& payload) { received.append(payload); });
+    // On a screen too: the editor's window listens, so no box is due.
+    const RunResult r = run({QStringLiteral("-e,TForm1,80,"), pagePath}, checkingProgramAlone(),
+                            {{QStringLiteral("DISPLAY"), QStringLiteral(":99")},
+                             {QStringLiteral("QT_QPA_PLATFORM"), QString()}});
+    EXPECT_EQ(r.exitCode, 0) << r.stderrText.toStdString();
+    EXPECT_TRUE(r.stderrText.isEmpty()) << r.stderrText.toStdString();
+    QElapsedTimer waited;
+    waited.start();
+    while (received.isEmpty() && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    const QString resultsPath = tmp.filePath(QStringLiteral("pages/Mes pages/\u00e9t\u00e9 n\u00b01.val"));
+    ASSERT_EQ(received.size(), 1);
+    EXPECT_EQ(received[0], resultsPath.toUtf8());
+    // The same results as the full program's, but for the page's own name.
+    QByteArray results = readAll(resultsPath);
+    results.replace(pagePath.toUtf8(), "premier.htm");
+    EXPECT_EQ(results.toStdString(), byTheFullProgram.toStdString());
+}
+
+TEST_F(ValidatorApp, TheCheckingProgramHandsOverWhateverItCannotDoAlone) {
+    page(QStringLiteral("page.htm"), kPage);
+    ASSERT_EQ(run({QStringLiteral("-h"), QStringLiteral("page.htm")}).exitCode, 0);
+    ASSERT_TRUE(QFile::remove(tmp.filePath(QStringLiteral("pages/page.val"))));
+    const QByteArray hive = readAll(tmp.filePath(QStringLiteral("reg/HKEY_CURRENT_USER.ini")));
+    const QByteArray nothing;  // a null value removes the option
+    const struct {
+        const char* why;
+        QByteArray option, value;
+        QStringList arguments;
+        QList<QPair<QString, QString>> environment;
+    } cases[] = {
+        {"a log entry is due", "EnableLogging", "1", {}, {}},
+        {"an option is missing", "CheckNesting", nothing, {}, {}},
+        {"an option is refused", "MaximumErrors", "beaucoup", {}, {}},
+        {"another version's marker", "Version", "2.54", {}, {}},
+        {"the configuration cannot be read", "DefaultConfigurationFilenameV25", "/nulle/part.cfg", {}, {}},
+        {"the results would replace the page", "VALExtension", "HTM", {}, {}},
+        {"a hive that is not UTF-8", "ViewerFilename", "\xe9" "diteur", {}, {}},
+        {"no page named", {}, {}, {QStringLiteral("-h")}, {}},
+        {"the page cannot be read", {}, {}, {QStringLiteral("-h"), QStringLiteral("absente.htm")}, {}},
+        {"a text tool", {}, {}, {QStringLiteral("-L"), QStringLiteral("page.htm")}, {}},
+        {"a screen and nobody listening",
+         {},
+         {},
+         {},
+         {{QStringLiteral("DISPLAY"), QStringLiteral(":99")}, {QStringLiteral("QT_QPA_PLATFORM"), QString()}}},
+    };
+    for (const auto& c : cases) {
+        writeAll(tmp.filePath(QStringLiteral("reg/HKEY_CURRENT_USER.ini")), hive);
+        if (!c.option.isEmpty())
+            editOption(c.option, c.value);
+        const QStringList arguments =
+            c.arguments.isEmpty() ? QStringList{QStringLiteral("-h"), QStringLiteral("page.htm")} : c.arguments;
+        const RunResult r = run(arguments, checkingProgramAlone(), c.environment);
+        EXPECT_TRUE(handedOver(r)) << c.why << ": " << r.stderrText.toStdString();
+        EXPECT_FALSE(QFile::exists(tmp.filePath(QStringLiteral("pages/page.val")))) << c.why;
+        EXPECT_EQ(readAll(tmp.filePath(QStringLiteral("pages/page.htm"))), kPage) << c.why;
+    }
+    // And with everything in order, it checks alone.
+    writeAll(tmp.filePath(QStringLiteral("reg/HKEY_CURRENT_USER.ini")), hive);
+    const RunResult r = run({QStringLiteral("-h"), QStringLiteral("page.htm")}, checkingProgramAlone());
+    EXPECT_EQ(r.exitCode, 0) << r.stderrText.toStdString();
+    EXPECT_TRUE(readAll(tmp.filePath(QStringLiteral("pages/page.val"))).endsWith("ENDOFFILE=YES\r\n"));
 }
 
 TEST_F(ValidatorApp, WithoutTheEditorWindowTheResultsAreCompleteAndTheBoxSaysSo) {

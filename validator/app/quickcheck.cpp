@@ -75,13 +75,6 @@ bool loadConfiguration(const std::string& path, CfgContents* contents) {
            checkIdMaps(*contents, nullptr) && !contents->activeCategories.isEmpty();
 }
 
-bool isAscii(std::string_view text) {
-    for (const char c : text)
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
-    return true;
-}
-
 bool equalIgnoringAsciiCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
         return false;
@@ -93,12 +86,26 @@ bool equalIgnoringAsciiCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-// Whether the results path and the page are surely different files to the full program, which
-// compares the two paths without regard to case: paths outside ASCII are left to it.
-bool surelyDistinct(const std::string& results, const std::string& page) {
-    const std::string a = platform::absoluteCleanPath(results);
-    const std::string b = platform::absoluteCleanPath(page);
-    return isAscii(a) && isAscii(b) && !equalIgnoringAsciiCase(a, b);
+// An extension of ASCII characters that cannot change what folder a path names.
+bool isPlainExtension(std::string_view extension) {
+    for (const char c : extension)
+        if (static_cast<unsigned char>(c) >= 0x80 || c == '/' || c == '\\' || c == '.')
+            return false;
+    return true;
+}
+
+// Whether the results file is surely another file than the page to the full program, which
+// compares the two paths without regard to case. The results path is the page path with its
+// extension replaced, so only the two extensions can make them one; any doubt is left to it.
+bool surelyDistinct(std::string_view pagePath, std::string_view valExtension) {
+    if (!isPlainExtension(valExtension))
+        return false;
+    const std::size_t folderEnd = pagePath.find_last_of("/\\");
+    const std::size_t dot = pagePath.rfind('.');
+    if (dot == std::string_view::npos || (folderEnd != std::string_view::npos && dot < folderEnd))
+        return true;  // no extension: the results path is the page path and more
+    const std::string_view pageExtension = pagePath.substr(dot + 1);
+    return isPlainExtension(pageExtension) && !equalIgnoringAsciiCase(pageExtension, valExtension);
 }
 
 bool canRead(const std::string& path) {
@@ -149,7 +156,7 @@ QuickCheck runQuickCheck(const std::string& argument) {
 
     const std::string& pagePath = argument;
     const std::string results = resultsPathFor(pagePath, options.VALExtension);
-    if (!canRead(pagePath) || results.size() > kLongestResultsPath || !surelyDistinct(results, pagePath))
+    if (!canRead(pagePath) || results.size() > kLongestResultsPath || !surelyDistinct(pagePath, options.VALExtension))
         return QuickCheck::NeedsFullRun;
 
     ResultsWriter output;
