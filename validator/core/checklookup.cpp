@@ -34,40 +34,73 @@ bool equalNoCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-int NameIds::intern(std::string_view folded) {
-    auto it = ids_.find(folded);
-    if (it != ids_.end())
-        return it->second;
-    const int id = int(ids_.size());
-    ids_.emplace(std::string(folded), id);
-    return id;
-}
-
-int NameIds::find(std::string_view folded) const {
-    auto it = ids_.find(folded);
-    return it == ids_.end() ? -1 : it->second;
-}
-
 namespace {
 
-// Calls use with the name folded to lower case, in a buffer on the stack when it is short.
-template <class Use>
-int withFolded(std::string_view name, Use&& use) {
-    char small[64];
-    if (name.size() > sizeof small)
-        return use(std::string_view(foldCase(name)));
-    for (std::size_t i = 0; i < name.size(); ++i) small[i] = lower(name[i]);
-    return use(std::string_view(small, name.size()));
+// FNV-1a over the bytes, folded or not.
+std::size_t hashOf(std::string_view name, bool fold) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char c : name) {
+        hash ^= static_cast<unsigned char>(fold ? lower(c) : c);
+        hash *= 1099511628211ull;
+    }
+    return std::size_t(hash ^ (hash >> 29));
+}
+
+bool sameName(std::string_view stored, std::string_view name, bool fold) {
+    if (stored.size() != name.size())
+        return false;
+    if (!fold)
+        return stored == name;
+    for (std::size_t i = 0; i < name.size(); ++i)
+        if (stored[i] != lower(name[i]))
+            return false;
+    return true;
 }
 
 }  // namespace
 
-int NameIds::findNoCase(std::string_view name) const {
-    return withFolded(name, [this](std::string_view folded) { return find(folded); });
+std::size_t NameIds::slotOf(std::string_view name, std::size_t hash, bool fold) const {
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        const int id = slots_[slot];
+        if (id < 0 || (hashes_[std::size_t(id)] == hash && sameName(names_[std::size_t(id)], name, fold)))
+            return slot;
+    }
 }
 
-int NameIds::internNoCase(std::string_view name) {
-    return withFolded(name, [this](std::string_view folded) { return intern(folded); });
+int NameIds::lookup(std::string_view name, bool fold) const {
+    if (slots_.empty())
+        return -1;
+    return slots_[slotOf(name, hashOf(name, fold), fold)];
+}
+
+void NameIds::reserve(std::size_t count) {
+    std::size_t wanted = 16;
+    while (wanted < 2 * count) wanted *= 2;
+    if (wanted <= slots_.size())
+        return;
+    slots_.assign(wanted, -1);
+    for (std::size_t id = 0; id < names_.size(); ++id) {
+        std::size_t slot = hashes_[id] & (wanted - 1);
+        while (slots_[slot] >= 0) slot = (slot + 1) & (wanted - 1);
+        slots_[slot] = int(id);
+    }
+    names_.reserve(count);
+    hashes_.reserve(count);
+}
+
+int NameIds::insert(std::string_view name, bool fold) {
+    if (2 * (names_.size() + 1) > slots_.size())
+        reserve(names_.size() + 1);
+    const std::size_t hash = hashOf(name, fold);
+    const std::size_t slot = slotOf(name, hash, fold);
+    if (slots_[slot] >= 0)
+        return slots_[slot];
+    const int id = int(names_.size());
+    names_.push_back(fold ? foldCase(name) : std::string(name));
+    hashes_.push_back(hash);
+    slots_[slot] = id;
+    return id;
 }
 
 CheckLookup::CheckLookup(const CfgContents& contents) : contents_(contents) {

@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "validator/core/cfgcontents.h"
@@ -20,26 +19,30 @@ enum class Activity : std::uint8_t { Inactive, Active, Undefined };
 std::string foldCase(std::string_view text);
 bool equalNoCase(std::string_view a, std::string_view b);
 
-// Interns folded names as small integers.
+// Interns names as small integers. Every word of a page is looked up here, so the table is open
+// addressing over a flat array, and a name as written is folded while it is hashed and compared
+// rather than copied first.
 class NameIds {
 public:
-    // The id of a folded name; a new name gets the next id.
-    int intern(std::string_view folded);
-    // The id of a folded name, or -1 when it was never interned.
-    int find(std::string_view folded) const;
-    // The same for a name as written: folded on the way, without a copy on the heap for the
-    // short names of tags, attributes and entities (looked up for every word of a page).
-    int findNoCase(std::string_view name) const;
-    int internNoCase(std::string_view name);
-    int size() const { return int(ids_.size()); }
-    void reserve(std::size_t count) { ids_.reserve(count); }
+    // The id of a name (kept as given); a new name gets the next id.
+    int intern(std::string_view name) { return insert(name, false); }
+    // The id of a name, or -1 when it was never interned.
+    int find(std::string_view name) const { return lookup(name, false); }
+    // The same for a name as written, among names interned folded to lower case.
+    int findNoCase(std::string_view name) const { return lookup(name, true); }
+    int internNoCase(std::string_view name) { return insert(name, true); }
+    int size() const { return int(names_.size()); }
+    void reserve(std::size_t count);
 
 private:
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
-    std::unordered_map<std::string, int, Hash, std::equal_to<>> ids_;
+    int lookup(std::string_view name, bool fold) const;
+    int insert(std::string_view name, bool fold);
+    // The slot that holds the name, or the empty slot where it would go.
+    std::size_t slotOf(std::string_view name, std::size_t hash, bool fold) const;
+
+    std::vector<std::string> names_;   // by id
+    std::vector<std::size_t> hashes_;  // by id
+    std::vector<int> slots_;           // ids, -1 for none; a power of two long, at most half full
 };
 
 // What a check needs of one attribute of a tag entry, gathered once per tag entry.
