@@ -24,7 +24,8 @@ public:
 
     bool failed() const { return !reason_.empty(); }
     const std::string& reason() const { return reason_; }
-    bool fail(const std::string& reason) {
+    // Out of the way of the reading itself, which runs for every record of every start.
+    [[gnu::cold, gnu::noinline]] bool fail(const std::string& reason) {
         if (reason_.empty())
             reason_ = reason + " (at byte " + std::to_string(position_) + ")";
         return false;
@@ -46,7 +47,7 @@ public:
         std::int32_t marker = 0;
         if (!readInt(&marker))
             return false;
-        if (marker != kRecordMarker)
+        if (marker != kRecordMarker) [[unlikely]]
             return fail("bad marker " + std::to_string(marker) + " before " + what);
         return true;
     }
@@ -73,14 +74,15 @@ public:
         if (remaining() / 4 < std::size_t(count))
             return fail(std::string("the file ends inside ") + what);
         // Lists make up most of a file: they are copied whole, not word by word.
-        std::vector<std::int32_t> values(static_cast<std::size_t>(count));
+        std::vector<std::int32_t>& values = out->values();
+        values.resize(static_cast<std::size_t>(count));
         if constexpr (std::endian::native == std::endian::little) {
-            std::memcpy(values.data(), bytes_.data() + position_, values.size() * 4);
+            if (count > 0)
+                std::memcpy(values.data(), bytes_.data() + position_, values.size() * 4);
             position_ += values.size() * 4;
         } else {
             for (std::int32_t& v : values) readInt(&v);
         }
-        *out = IntStore(std::move(values));
         return true;
     }
 
