@@ -1,12 +1,8 @@
 #include "registryread.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-
+#include "ascii.h"
 #include "cp1252.h"
+#include "filebytes.h"
 #include "folders.h"
 
 namespace platform {
@@ -33,19 +29,6 @@ bool isAscii(std::string_view s) {
     return true;
 }
 
-char lower(char c) {
-    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-}
-
-bool sameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    return true;
-}
-
 // The next line of text from position, cut at CR LF, CR or LF.
 std::string_view nextLine(std::string_view text, std::size_t* position) {
     const std::size_t start = *position;
@@ -64,31 +47,6 @@ std::string_view normalizedKey(std::string_view key) {
     return key;
 }
 
-bool readSmallFile(const std::string& path, std::string* text, bool* missing) {
-    *missing = false;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        *missing = errno == ENOENT;
-        return false;
-    }
-    struct stat info {};
-    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && std::size_t(info.st_size) <= kLargestHive;
-    if (ok) {
-        text->resize(std::size_t(info.st_size));
-        std::size_t got = 0;
-        while (ok && got < text->size()) {
-            const ssize_t n = ::read(fd, text->data() + got, text->size() - got);
-            if (n < 0 && errno == EINTR)
-                continue;
-            ok = n > 0;
-            if (ok)
-                got += std::size_t(n);
-        }
-    }
-    ::close(fd);
-    return ok;
-}
-
 }  // namespace
 
 std::string hiveFilePath(Hive hive) {
@@ -105,7 +63,7 @@ std::string hiveFilePath(Hive hive) {
 
 std::optional<std::string_view> KeyValues::find(std::string_view name) const {
     for (const auto& [valueName, value] : values)
-        if (sameName(valueName, name))
+        if (asciiEqualNoCase(valueName, name))
             return value;
     return std::nullopt;
 }
@@ -133,7 +91,7 @@ KeyRead findRegistryKey(std::string text, std::string_view keyPath, KeyValues* o
             const std::string_view name = trimmed(bare.substr(1, bare.find(']') - 1));
             if (!isAscii(name))
                 return KeyRead::Unsure;
-            inKey = sameName(name, key);
+            inKey = asciiEqualNoCase(name, key);
             found = found || inKey;
             continue;
         }
@@ -154,10 +112,15 @@ KeyRead findRegistryKey(std::string text, std::string_view keyPath, KeyValues* o
 
 KeyRead readRegistryKey(Hive hive, std::string_view keyPath, KeyValues* out) {
     std::string text;
-    bool missing = false;
-    if (!readSmallFile(hiveFilePath(hive), &text, &missing))
-        return missing ? KeyRead::Missing : KeyRead::Unsure;
-    return findRegistryKey(std::move(text), keyPath, out);
+    switch (readFileBytes(hiveFilePath(hive), kLargestHive, &text)) {
+        case FileRead::Read:
+            return findRegistryKey(std::move(text), keyPath, out);
+        case FileRead::Missing:
+            return KeyRead::Missing;
+        case FileRead::Failed:
+            break;
+    }
+    return KeyRead::Unsure;
 }
 
 }  // namespace platform

@@ -117,6 +117,24 @@ protected:
     QTemporaryDir tmp;
 };
 
+// The editor's window as the validator sees it: a listener on the TForm1 channel keeping every frame.
+struct EditorWindowStandIn {
+    platform::LocalChannelListener listener;
+    QList<QPair<quint32, QByteArray>> received;
+
+    bool listen() {
+        QObject::connect(&listener, &platform::LocalChannelListener::messageReceived,
+                         [this](quint32 message, const QByteArray& payload) { received.append({message, payload}); });
+        return listener.listen(QStringLiteral("TForm1"));
+    }
+    void waitForAFrame() {
+        QElapsedTimer waited;
+        waited.start();
+        while (received.isEmpty() && waited.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+};
+
 bool handedOver(const RunResult& r) {
     return r.exitCode == 1 && r.stderrText.contains(QStringLiteral("cannot start"));
 }
@@ -152,27 +170,19 @@ TEST_F(ValidatorApp, CommandLinesThatCannotBeDoneShowTheirBox) {
 
 TEST_F(ValidatorApp, EditorModeChecksAPathWithSpacesAndTellsTheEditorWindow) {
     const QString pagePath = page(QStringLiteral("mon site/page une.htm"), kPage);
-    platform::LocalChannelListener editor;
-    ASSERT_TRUE(editor.listen(QStringLiteral("TForm1")));
-    QList<QPair<quint32, QByteArray>> received;
-    QObject::connect(&editor, &platform::LocalChannelListener::messageReceived,
-                     [&](quint32 message, const QByteArray& payload) {
-                         received.append({message, payload});
-                     });
+    EditorWindowStandIn editor;
+    ASSERT_TRUE(editor.listen());
 
     // The editor passes the switch and the unquoted path; the path's spaces belong to it.
     const RunResult r = run({QStringLiteral("-e,TForm1,80,"), pagePath});
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_TRUE(r.stderrText.isEmpty()) << r.stderrText.toStdString();
-    QElapsedTimer waited;
-    waited.start();
-    while (received.isEmpty() && waited.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    editor.waitForAFrame();
 
     const QString resultsPath = tmp.filePath(QStringLiteral("pages/mon site/page une.val"));
-    ASSERT_EQ(received.size(), 1);
-    EXPECT_EQ(received[0].first, 1104u);
-    EXPECT_EQ(received[0].second, resultsPath.toUtf8());
+    ASSERT_EQ(editor.received.size(), 1);
+    EXPECT_EQ(editor.received[0].first, 1104u);
+    EXPECT_EQ(editor.received[0].second, resultsPath.toUtf8());
     const QByteArray results = readAll(resultsPath);
     EXPECT_TRUE(
         results.startsWith("VALIDATOR=Verimot\r\nVERSION=2.55\r\nFILENAME=" + pagePath.toUtf8() + "\r\n"));
@@ -186,24 +196,18 @@ TEST_F(ValidatorApp, OnceTheOptionsAreWrittenThePageIsCheckedWithoutTheFullProgr
     const QByteArray byTheFullProgram = readAll(tmp.filePath(QStringLiteral("pages/premier.val")));
 
     const QString pagePath = page(QStringLiteral("Mes pages/\u00e9t\u00e9 n\u00b01.htm"), kPage);
-    platform::LocalChannelListener editor;
-    ASSERT_TRUE(editor.listen(QStringLiteral("TForm1")));
-    QList<QByteArray> received;
-    QObject::connect(&editor, &platform::LocalChannelListener::messageReceived,
-                     [&](quint32, const QByteArray& payload) { received.append(payload); });
+    EditorWindowStandIn editor;
+    ASSERT_TRUE(editor.listen());
     // On a screen too: the editor's window listens, so no box is due.
     const RunResult r = run({QStringLiteral("-e,TForm1,80,"), pagePath}, checkingProgramAlone(),
                             {{QStringLiteral("DISPLAY"), QStringLiteral(":99")},
                              {QStringLiteral("QT_QPA_PLATFORM"), QString()}});
     EXPECT_EQ(r.exitCode, 0) << r.stderrText.toStdString();
     EXPECT_TRUE(r.stderrText.isEmpty()) << r.stderrText.toStdString();
-    QElapsedTimer waited;
-    waited.start();
-    while (received.isEmpty() && waited.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    editor.waitForAFrame();
     const QString resultsPath = tmp.filePath(QStringLiteral("pages/Mes pages/\u00e9t\u00e9 n\u00b01.val"));
-    ASSERT_EQ(received.size(), 1);
-    EXPECT_EQ(received[0], resultsPath.toUtf8());
+    ASSERT_EQ(editor.received.size(), 1);
+    EXPECT_EQ(editor.received[0].second, resultsPath.toUtf8());
     // The same results as the full program's, but for the page's own name.
     QByteArray results = readAll(resultsPath);
     results.replace(pagePath.toUtf8(), "premier.htm");

@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/ascii.h"
 #include "platform/channelsend.h"
+#include "platform/filebytes.h"
 #include "platform/folders.h"
 #include "platform/registryread.h"
 #include "validator/app/resultsfile.h"
@@ -47,43 +49,11 @@ bool readOptions(Options* options) {
            key.find("Version") == std::string_view(kVersionText);
 }
 
-bool readConfigurationFile(const std::string& path, std::string* bytes) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat info {};
-    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= kMaxConfigurationFileSize;
-    if (ok) {
-        bytes->resize(std::size_t(info.st_size));
-        std::size_t got = 0;
-        while (ok && got < bytes->size()) {
-            const ssize_t n = ::read(fd, bytes->data() + got, bytes->size() - got);
-            if (n < 0 && errno == EINTR)
-                continue;
-            ok = n > 0;
-            if (ok)
-                got += std::size_t(n);
-        }
-    }
-    ::close(fd);
-    return ok;
-}
-
 bool loadConfiguration(const std::string& path, CfgContents* contents) {
     std::string bytes;
-    return readConfigurationFile(path, &bytes) && decodeConfiguration(bytes, contents, nullptr) &&
-           checkIdMaps(*contents, nullptr) && !contents->activeCategories.isEmpty();
-}
-
-bool equalIgnoringAsciiCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    }
-    return true;
+    return platform::readFileBytes(path, kMaxConfigurationFileSize, &bytes) == platform::FileRead::Read &&
+           decodeConfiguration(bytes, contents, nullptr) && checkIdMaps(*contents, nullptr) &&
+           !contents->activeCategories.isEmpty();
 }
 
 // An extension of ASCII characters that cannot change what folder a path names.
@@ -105,7 +75,7 @@ bool surelyDistinct(std::string_view pagePath, std::string_view valExtension) {
     if (dot == std::string_view::npos || (folderEnd != std::string_view::npos && dot < folderEnd))
         return true;  // no extension: the results path is the page path and more
     const std::string_view pageExtension = pagePath.substr(dot + 1);
-    return isPlainExtension(pageExtension) && !equalIgnoringAsciiCase(pageExtension, valExtension);
+    return isPlainExtension(pageExtension) && !platform::asciiEqualNoCase(pageExtension, valExtension);
 }
 
 bool canRead(const std::string& path) {
@@ -156,7 +126,8 @@ QuickCheck runQuickCheck(const std::string& argument) {
 
     const std::string& pagePath = argument;
     const std::string results = resultsPathFor(pagePath, options.VALExtension);
-    if (!canRead(pagePath) || results.size() > kLongestResultsPath || !surelyDistinct(pagePath, options.VALExtension))
+    if (!canRead(pagePath) || results.size() > kLongestResultsPath ||
+        !surelyDistinct(pagePath, options.VALExtension))
         return QuickCheck::NeedsFullRun;
 
     ResultsWriter output;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <new>
 
+#include "platform/ascii.h"
 #include "platform/textcodec.h"
 #include "validator/core/cfgfile.h"
 
@@ -64,10 +65,6 @@ bool isListNumber(int list) {
     return list >= 0 && list < kListCount;
 }
 
-char asciiLower(char c) {
-    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
-}
-
 }  // namespace
 
 // ----- name order -----
@@ -101,12 +98,7 @@ int NameOrder::compare(std::string_view a, std::string_view b) const {
 }
 
 bool NameOrder::asciiEqualNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (asciiLower(a[i]) != asciiLower(b[i]))
-            return false;
-    return true;
+    return platform::asciiEqualNoCase(a, b);
 }
 
 // ----- whole store -----

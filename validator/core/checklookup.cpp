@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <climits>
 
+#include "platform/ascii.h"
+
 namespace validator {
 
 namespace {
 
-char lower(char c) {
-    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-}
+using platform::asciiLower;
 
 std::string_view nameOf(const TagStore& entry) {
     return entry.name.view();
@@ -21,17 +21,12 @@ const std::vector<int> kNoIds;
 
 std::string foldCase(std::string_view text) {
     std::string folded(text);
-    for (char& c : folded) c = lower(c);
+    for (char& c : folded) c = asciiLower(c);
     return folded;
 }
 
 bool equalNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    return true;
+    return platform::asciiEqualNoCase(a, b);
 }
 
 namespace {
@@ -40,7 +35,7 @@ namespace {
 std::size_t hashOf(std::string_view name, bool fold) {
     std::uint64_t hash = 14695981039346656037ull;
     for (const char c : name) {
-        hash ^= static_cast<unsigned char>(fold ? lower(c) : c);
+        hash ^= static_cast<unsigned char>(fold ? asciiLower(c) : c);
         hash *= 1099511628211ull;
     }
     return std::size_t(hash ^ (hash >> 29));
@@ -52,7 +47,7 @@ bool sameName(std::string_view stored, std::string_view name, bool fold) {
     if (!fold)
         return stored == name;
     for (std::size_t i = 0; i < name.size(); ++i)
-        if (stored[i] != lower(name[i]))
+        if (stored[i] != asciiLower(name[i]))
             return false;
     return true;
 }
