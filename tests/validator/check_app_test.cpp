@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "platform/localchannel.h"
@@ -258,6 +259,38 @@ TEST_F(ValidatorApp, TheCheckingProgramHandsOverWhateverItCannotDoAlone) {
     const RunResult r = run({QStringLiteral("-h"), QStringLiteral("page.htm")}, checkingProgramAlone());
     EXPECT_EQ(r.exitCode, 0) << r.stderrText.toStdString();
     EXPECT_TRUE(readAll(tmp.filePath(QStringLiteral("pages/page.val"))).endsWith("ENDOFFILE=YES\r\n"));
+}
+
+// On a screen the box is a real window that waits for the user; the process must not end before.
+TEST_F(ValidatorApp, OnAScreenTheBoxWaitsForTheUser) {
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
+        GTEST_SKIP() << "Xvfb is not installed";
+    QProcess screen;
+    screen.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                          QStringLiteral("0"), QStringLiteral("800x600x24"),
+                                          QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    ASSERT_TRUE(screen.waitForReadyRead(10000));
+    const QString display = QStringLiteral(":") + QString::fromLatin1(screen.readAllStandardOutput().trimmed());
+
+    page(QStringLiteral("page.htm"), kPage);
+    QProcess validator;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TRAMELLE_REGISTRY"), tmp.filePath(QStringLiteral("reg")));
+    env.insert(QStringLiteral("TRAMELLE_HOME"), tmp.filePath(QStringLiteral("home")));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), tmp.filePath(QStringLiteral("run")));
+    env.insert(QStringLiteral("DISPLAY"), display);
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    validator.setProcessEnvironment(env);
+    validator.setWorkingDirectory(tmp.filePath(QStringLiteral("pages")));
+    validator.start(QStringLiteral(VALIDATOR), {QStringLiteral("-h"), QStringLiteral("page.htm")});
+    // Nobody listens for the editor: the box that says so stays up.
+    EXPECT_FALSE(validator.waitForFinished(2500)) << validator.readAllStandardError().toStdString();
+    EXPECT_TRUE(readAll(tmp.filePath(QStringLiteral("pages/page.val"))).endsWith("ENDOFFILE=YES\r\n"));
+    validator.kill();
+    validator.waitForFinished(5000);
+    screen.kill();
+    screen.waitForFinished(5000);
 }
 
 TEST_F(ValidatorApp, WithoutTheEditorWindowTheResultsAreCompleteAndTheBoxSaysSo) {

@@ -26,6 +26,7 @@ void ensureApplication() {
 
 extern "C" __attribute__((visibility("default"))) int tramellehtml_gui_show_box(
     int kind, const char16_t* caption, int captionLength, const char16_t* text, int textLength, int buttons) {
+    ensureApplication();  // a box is a widget: the first one of the process needs the application
     platform::setBoxPolicy(platform::BoxPolicy{false, false});
     return int(platform::showBox(platform::BoxKind(kind), textOf(caption, captionLength),
                                  textOf(text, textLength), platform::BoxButtons(buttons)));
