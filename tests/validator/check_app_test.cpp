@@ -269,7 +269,8 @@ TEST_F(ValidatorApp, OnAScreenTheBoxWaitsForTheUser) {
     screen.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                                           QStringLiteral("0"), QStringLiteral("800x600x24"),
                                           QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-    ASSERT_TRUE(screen.waitForReadyRead(10000));
+    if (!screen.waitForReadyRead(10000))
+        GTEST_SKIP() << "Xvfb did not start: " << screen.readAllStandardError().toStdString();
     const QString display = QStringLiteral(":") + QString::fromLatin1(screen.readAllStandardOutput().trimmed());
 
     page(QStringLiteral("page.htm"), kPage);
