@@ -2,8 +2,14 @@
 // quotation rules, the order of findings and the command line's reading.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "validator/app/commandline.h"
 #include "validator/app/resultsfile.h"
+#include "validator/app/resultswriter.h"
 #include "validator/core/findings.h"
 #include "validator/core/pagetext.h"
 #include "validator/core/scanner.h"
@@ -48,6 +54,9 @@ TEST(Folding, BlocksInsideTagsBecomePlaceholders) {
         {"a t=\"<? echo ?>\" m=&[v]", true, "a t=\"PHP\" m=MIVA", 0},
         {"a m=&[] n=&[w]", true, "a m=&[] n=MIVA", 0},  // too short for its placeholder
         {"<<%x%>%", false, "<%", 1},                    // what folding leaves is not searched again
+        {"<<%x%>?a?>", false, "PHP", 1},                // ... by the same kind; the next kind sees it
+        {"&<%x%>[abcd]", false, "MIVA", 1},
+        {"a href=\"p.php?a=1&amp;b=2\" x=<", true, "a href=\"p.php?a=1&amp;b=2\" x=<", 0},
     };
     for (const auto& c : cases) {
         std::string text = c.text;
@@ -150,3 +159,37 @@ TEST(ResultsFile, PercentagesAreSinglePrecisionWithOneDecimal) {
 }
 
 }  // namespace
+
+// The results file replaces the old one whole, whatever stood there, and leaves nothing beside it.
+TEST(ResultsWriter, ReplacesTheOldResultsWholeAndLeavesNothingElse) {
+    char folderTemplate[] = "/tmp/results-writer-XXXXXX";
+    const std::string folder = ::mkdtemp(folderTemplate);
+    const std::string path = folder + "/page.val";
+    auto entries = [&folder] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            names.push_back(entry.path().filename().string());
+        return names;
+    };
+    auto contents = [&path] {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    for (const char* results : {"first\r\n", "second, longer\r\n", ""}) {
+        ResultsWriter writer;
+        ASSERT_TRUE(writer.open(path));
+        ASSERT_TRUE(writer.commit(results));
+        EXPECT_EQ(contents(), results);
+        EXPECT_EQ(entries(), std::vector<std::string>{"page.val"});
+    }
+    // A folder in the way is left as it is, and the check says it failed.
+    std::filesystem::remove(path);
+    std::filesystem::create_directory(path);
+    std::ofstream(path + "/keep.txt") << "x";
+    ResultsWriter writer;
+    ASSERT_TRUE(writer.open(path));
+    EXPECT_FALSE(writer.commit("results\r\n"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(path + "/keep.txt"));
+    EXPECT_EQ(entries(), std::vector<std::string>{"page.val"});
+    std::filesystem::remove_all(folder);
+}

@@ -53,12 +53,29 @@ bool ResultsWriter::commit(std::string_view bytes) {
     }
     const bool closed = ::close(fd_) == 0;
     fd_ = -1;
-    if (written != bytes.size() || !closed || ::rename(temporary_.c_str(), path_.c_str()) != 0) {
+    if (written != bytes.size() || !closed || !putInPlace()) {
         discard();
         return false;
     }
     temporary_.clear();
     return true;
+}
+
+// Replacing an existing file by renaming another over it makes ext4 write the new file's blocks
+// out at once (its guard for files replaced that way), which costs more than checking a small
+// page. Exchanging the two names is just as atomic and spares it; the old results, left under the
+// temporary name, are then removed. Anything but a regular file in the way takes a plain rename.
+bool ResultsWriter::putInPlace() {
+    struct stat existing {};
+    if (::lstat(path_.c_str(), &existing) == 0 && S_ISREG(existing.st_mode) &&
+        ::renameat2(AT_FDCWD, temporary_.c_str(), AT_FDCWD, path_.c_str(), RENAME_EXCHANGE) == 0) {
+        if (::unlink(temporary_.c_str()) == 0)
+            return true;
+        // Not the old results after all (it changed meanwhile): everything back as it was.
+        ::renameat2(AT_FDCWD, temporary_.c_str(), AT_FDCWD, path_.c_str(), RENAME_EXCHANGE);
+        return false;
+    }
+    return ::rename(temporary_.c_str(), path_.c_str()) == 0;
 }
 
 }  // namespace validator

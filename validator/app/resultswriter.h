@@ -23,6 +23,7 @@ public:
 
 private:
     void discard();
+    bool putInPlace();
 
     std::string path_;
     std::string temporary_;
