@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QThread>
 #include <QTemporaryDir>
 
 #include "platform/localchannel.h"
@@ -88,6 +89,33 @@ protected:
         p.start(program, arguments);
         EXPECT_TRUE(p.waitForFinished(60000));
         return {p.exitCode(), QString::fromLocal8Bit(p.readAllStandardError())};
+    }
+
+    // An X server of the test's own; its display, or empty when none can start.
+    static QString startScreen(QProcess& screen) {
+        if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
+            return {};
+        screen.start(QStringLiteral("Xvfb"),
+                     {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                      QStringLiteral("800x600x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        if (!screen.waitForReadyRead(10000))
+            return {};
+        return QStringLiteral(":") + QString::fromLatin1(screen.readAllStandardOutput().trimmed());
+    }
+
+    // Starts the validator on that display, without waiting for it.
+    void startOnScreen(QProcess& validator, const QString& display, const QStringList& arguments) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TRAMELLE_REGISTRY"), tmp.filePath(QStringLiteral("reg")));
+        env.insert(QStringLiteral("TRAMELLE_HOME"), tmp.filePath(QStringLiteral("home")));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), tmp.filePath(QStringLiteral("run")));
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + tmp.filePath("no-bus"));
+        env.insert(QStringLiteral("DISPLAY"), display);
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        validator.setProcessEnvironment(env);
+        validator.setWorkingDirectory(tmp.filePath(QStringLiteral("pages")));
+        validator.start(QStringLiteral(VALIDATOR), arguments);
     }
 
     // A copy of tramellehtml with no full program beside it: whatever it hands over fails, so
@@ -263,33 +291,45 @@ TEST_F(ValidatorApp, TheCheckingProgramHandsOverWhateverItCannotDoAlone) {
 
 // On a screen the box is a real window that waits for the user; the process must not end before.
 TEST_F(ValidatorApp, OnAScreenTheBoxWaitsForTheUser) {
-    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
-        GTEST_SKIP() << "Xvfb is not installed";
     QProcess screen;
-    screen.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                          QStringLiteral("0"), QStringLiteral("800x600x24"),
-                                          QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-    if (!screen.waitForReadyRead(10000))
-        GTEST_SKIP() << "Xvfb did not start: " << screen.readAllStandardError().toStdString();
-    const QString display = QStringLiteral(":") + QString::fromLatin1(screen.readAllStandardOutput().trimmed());
-
+    const QString display = startScreen(screen);
+    if (display.isEmpty())
+        GTEST_SKIP() << "no X server could start";
     page(QStringLiteral("page.htm"), kPage);
     QProcess validator;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("TRAMELLE_REGISTRY"), tmp.filePath(QStringLiteral("reg")));
-    env.insert(QStringLiteral("TRAMELLE_HOME"), tmp.filePath(QStringLiteral("home")));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), tmp.filePath(QStringLiteral("run")));
-    env.insert(QStringLiteral("DISPLAY"), display);
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    validator.setProcessEnvironment(env);
-    validator.setWorkingDirectory(tmp.filePath(QStringLiteral("pages")));
-    validator.start(QStringLiteral(VALIDATOR), {QStringLiteral("-h"), QStringLiteral("page.htm")});
+    startOnScreen(validator, display, {QStringLiteral("-h"), QStringLiteral("page.htm")});
     // Nobody listens for the editor: the box that says so stays up.
     EXPECT_FALSE(validator.waitForFinished(2500)) << validator.readAllStandardError().toStdString();
     EXPECT_TRUE(readAll(tmp.filePath(QStringLiteral("pages/page.val"))).endsWith("ENDOFFILE=YES\r\n"));
     validator.kill();
     validator.waitForFinished(5000);
+    screen.kill();
+    screen.waitForFinished(5000);
+}
+
+// The dialogs run one at a time: a second start finds the first and leaves it in charge.
+TEST_F(ValidatorApp, ASecondDialogStartLeavesTheRunningOneInCharge) {
+    QProcess screen;
+    const QString display = startScreen(screen);
+    if (display.isEmpty())
+        GTEST_SKIP() << "no X server could start";
+    QProcess first;
+    startOnScreen(first, display, {QStringLiteral("-1")});
+    QElapsedTimer waited;
+    waited.start();
+    while (!platform::windowExists(QStringLiteral("VERIMOTTRAMELLE")) && waited.elapsed() < 15000)
+        QThread::msleep(50);
+    ASSERT_TRUE(platform::windowExists(QStringLiteral("VERIMOTTRAMELLE")))
+        << first.readAllStandardError().toStdString();
+    for (const char* dialogSwitch : {"-1", "-2"}) {
+        const RunResult second = run({QString::fromLatin1(dialogSwitch)});
+        EXPECT_EQ(second.exitCode, 0);
+        EXPECT_TRUE(second.stderrText.startsWith(QStringLiteral("Verimot: Instance Already Running: ")))
+            << second.stderrText.toStdString();
+    }
+    EXPECT_FALSE(first.waitForFinished(200)) << "the running dialog ended";
+    first.kill();
+    first.waitForFinished(5000);
     screen.kill();
     screen.waitForFinished(5000);
 }

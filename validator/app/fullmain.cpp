@@ -15,6 +15,7 @@
 #include "validator/app/commandline.h"
 #include "validator/app/dialogs.h"
 #include "validator/app/editormode.h"
+#include "validator/app/guiexports.h"
 #include "validator/app/texttools.h"
 #include "validator/core/cfgboxes.h"
 #include "validator/core/cfgstore.h"
@@ -26,8 +27,6 @@ namespace {
 using namespace validator;
 
 // The class the running instance of the dialogs listens as.
-constexpr char kInstanceClass[] = "VERIMOTTRAMELLE";
-constexpr std::uint32_t kBringToFront = 0;
 
 void operationFailedBox() {
     platform::error(

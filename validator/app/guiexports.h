@@ -23,3 +23,9 @@ using TramelleRunDialog = int (*)(void* options, void* store);
 inline constexpr char kTramelleOptionsDialog[] = "tramellehtml_gui_options_dialog";
 inline constexpr char kTramelleConfigurationEditor[] = "tramellehtml_gui_configuration_editor";
 }
+
+// While a dialog runs, its process is the running instance of the validator: it listens on the
+// local channel of this window class, and a later start that finds it there asks it to come to the
+// foreground with this message instead of opening a second dialog.
+inline constexpr char kInstanceClass[] = "VERIMOTTRAMELLE";
+inline constexpr std::uint32_t kBringToFront = 0;

@@ -2,7 +2,9 @@
 // copy of the platform layer with the real widget message boxes.
 #include <QApplication>
 #include <QFileDialog>
+#include <memory>
 
+#include "platform/localchannel.h"
 #include "platform/messagebox.h"
 #include "validator/app/guiexports.h"
 #include "validator/dialogs/dialogs.h"
@@ -20,6 +22,33 @@ void ensureApplication() {
     static char name[] = "tramellehtml";
     static char* argv[] = {name, nullptr};
     new QApplication(argc, argv);  // lives until the process ends
+}
+
+// Marks this process as the running instance while it lives (see kInstanceClass).
+class RunningInstanceMark {
+public:
+    RunningInstanceMark() {
+        QObject::connect(&listener_, &platform::LocalChannelListener::messageReceived, [](quint32 message) {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (message != kBringToFront || !dialog)
+                return;
+            dialog->showNormal();
+            dialog->raise();
+            dialog->activateWindow();
+        });
+        listener_.listen(QString::fromLatin1(kInstanceClass));
+    }
+
+private:
+    platform::LocalChannelListener listener_;
+};
+
+// A dialog opens only on a screen (dialogs.cpp); only then is there an instance to mark.
+std::unique_ptr<RunningInstanceMark> markRunningInstance() {
+    if (!platform::hasScreen())
+        return nullptr;
+    ensureApplication();
+    return std::make_unique<RunningInstanceMark>();
 }
 
 }  // namespace
@@ -47,6 +76,7 @@ extern "C" __attribute__((visibility("default"))) int tramellehtml_gui_open_file
 extern "C" __attribute__((visibility("default"))) int tramellehtml_gui_options_dialog(void* options,
                                                                                       void* store) {
     platform::setBoxPolicy(platform::BoxPolicy{false, true});
+    const auto mark = markRunningInstance();
     return validator::dialogs::runOptionsDialog(*static_cast<validator::Options*>(options),
                                                 *static_cast<validator::CfgStore*>(store));
 }
@@ -54,6 +84,7 @@ extern "C" __attribute__((visibility("default"))) int tramellehtml_gui_options_d
 extern "C" __attribute__((visibility("default"))) int tramellehtml_gui_configuration_editor(void* options,
                                                                                             void* store) {
     platform::setBoxPolicy(platform::BoxPolicy{false, true});
+    const auto mark = markRunningInstance();
     validator::dialogs::DialogEnvironment environment;
     environment.loadDefaultConfiguration = false;
     return validator::dialogs::runConfigurationEditor(
