@@ -8,6 +8,7 @@
 #include <deque>
 
 #include "platform/messagebox.h"
+#include "platform/screen.h"
 #include "validator/app/guiexports.h"
 #include "validator/app/guimodule.h"
 
@@ -47,10 +48,7 @@ BoxAnswer safeAnswer(BoxButtons buttons) {
 }
 
 bool hasScreen() {
-    const QByteArray platformName = qgetenv("QT_QPA_PLATFORM");
-    if (platformName.startsWith("offscreen") || platformName.startsWith("minimal"))
-        return false;
-    return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+    return displayAvailable();
 }
 
 void answerNextBox(BoxAnswer answer) {

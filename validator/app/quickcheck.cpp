@@ -13,6 +13,7 @@
 #include "platform/filebytes.h"
 #include "platform/folders.h"
 #include "platform/registryread.h"
+#include "platform/screen.h"
 #include "validator/app/resultsfile.h"
 #include "validator/app/resultswriter.h"
 #include "validator/core/cfgfile.h"
@@ -92,14 +93,6 @@ void noScreenBox(const char* caption, const std::string& text) {
     std::fflush(stderr);
 }
 
-bool hasScreen() {
-    const char* platformName = std::getenv("QT_QPA_PLATFORM");
-    if (platformName && (std::string_view(platformName).starts_with("offscreen") ||
-                         std::string_view(platformName).starts_with("minimal")))
-        return false;
-    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
-}
-
 }  // namespace
 
 QuickCheck runQuickCheck(const std::string& argument) {
@@ -115,7 +108,7 @@ QuickCheck runQuickCheck(const std::string& argument) {
     options.DontViewIfUseVAL = true;
 
     // When nobody listens, the full program shows the box that says so, on a screen.
-    if (hasScreen() && !platform::channelListening(kEditorWindowClass))
+    if (platform::displayAvailable() && !platform::channelListening(kEditorWindowClass))
         return QuickCheck::NeedsFullRun;
 
     // The configuration and the check live until the process ends, which comes right after:
