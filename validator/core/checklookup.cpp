@@ -118,17 +118,21 @@ CheckLookup::CheckLookup(const CfgContents& contents) : contents_(contents) {
     indexTable(kAttributeTable, attributeNames_, nullptr, &attributeNameOfId_);
     indexTable(kEntityTable, entityNames_, &entitiesByName_, nullptr);
 
-    categoryActivity_.assign(std::size_t(idLimit(kCategoryTable)), Activity::Inactive);
-    for (std::size_t id = 0; id < categoryActivity_.size(); ++id) {
+    // An id in the active list is active even when no category entry carries it (any longer).
+    std::size_t categoryIds = std::size_t(idLimit(kCategoryTable));
+    for (const std::int32_t id : contents.activeCategories.values())
+        if (id >= 0 && id < kMaxEntries)
+            categoryIds = std::max(categoryIds, std::size_t(id) + 1);
+    categoryActivity_.assign(categoryIds, Activity::Inactive);
+    for (const std::int32_t id : contents.activeCategories.values())
+        if (id >= 0 && std::size_t(id) < categoryIds)
+            categoryActivity_[std::size_t(id)] = Activity::Active;
+    for (std::size_t id = 0; id < byId_[kCategoryTable].size(); ++id) {
         const TagStore* category = byId_[kCategoryTable][id];
-        if (!category)
-            continue;
-        if (category->builtinCode == 1)
+        if (category && category->builtinCode == 1)
             categoryActivity_[id] = Activity::Active;
-        else if (category->builtinCode == kBuiltinCodeUndefinedCategory)
+        else if (category && category->builtinCode == kBuiltinCodeUndefinedCategory)
             categoryActivity_[id] = Activity::Undefined;
-        else if (contents.activeCategories.contains(int(id)))
-            categoryActivity_[id] = Activity::Active;
     }
 }
 

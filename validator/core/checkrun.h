@@ -79,7 +79,6 @@ private:
     std::string validAttributes_;     // the composed part of error 85, made once per tag
     bool validAttributesMade_ = false;
     std::unordered_set<int> messagesGiven_;  // tag ids whose message when used was given
-    int cfoutputNameId_ = -1;
 };
 
 }  // namespace validator

@@ -41,7 +41,6 @@ CheckRun::CheckRun(const Options& options, const CheckLookup& lookup, const Page
 CheckReport CheckRun::run() {
     counts_ = CheckCounts();
     counts_.linesInFile = page_.lineCount();
-    cfoutputNameId_ = openTags_.nameIdOf("cfoutput");
 
     std::string text;
     while (reporter_.findings().errors() < options_.MaximumErrors && !reporter_.stopped()) {

@@ -81,7 +81,7 @@ bool CheckRun::checkEntity(std::string_view written) {
         return false;
     std::string_view name = written;
     std::string single;
-    if (written.find("##") != std::string_view::npos && openTags_.mostRecent(cfoutputNameId_) >= 0) {
+    if (written.find("##") != std::string_view::npos && openTags_.mostRecentNamed("cfoutput") >= 0) {
         single = withSingleHashes(written);  // a ColdFusion expression between cfoutput tags
         name = single;
     }
