@@ -84,7 +84,8 @@ void CheckRun::checkOpeningTag(std::string_view text) {
 
 CheckRun::TagMode CheckRun::lookUpTag(const WordRecord& record) {
     tagName_ = record.name;
-    const std::vector<int>& entries = lookup_.tagsNamed(lookup_.tagNames().findNoCase(tagName_));
+    tagNameId_ = lookup_.tagNames().findNoCase(tagName_);
+    const std::vector<int>& entries = lookup_.tagsNamed(tagNameId_);
     auto notConfigured = [this] {
         openTags_.push(tagName_, kOptionalClosing, lines_.tag);
         return TagMode::NotChecked;
@@ -105,16 +106,23 @@ CheckRun::TagMode CheckRun::lookUpTag(const WordRecord& record) {
         }
         giveUsedMessages(candidates_);
 
-        std::vector<int> kept, dropped;
+        // The candidates in range stay, in order, in the same list (this runs for every tag).
         bool inInvalidRange = false;
-        for (int id : candidates_) (inRange(id, firstTag, &inInvalidRange) ? kept : dropped).push_back(id);
-        if (!kept.empty()) {
-            candidates_ = std::move(kept);
+        std::size_t kept = 0;
+        dropped_.clear();
+        for (const int id : candidates_) {
+            if (inRange(id, firstTag, &inInvalidRange))
+                candidates_[kept++] = id;
+            else
+                dropped_.push_back(id);
+        }
+        if (kept > 0) {
+            candidates_.resize(kept);
             break;
         }
 
         std::vector<int> valid, invalid;
-        for (int id : dropped) {
+        for (int id : dropped_) {
             const TagStore& e = *lookup_.entry(kTagTable, id);
             valid.insert(valid.end(), e.lists[0].values().begin(), e.lists[0].values().end());
             invalid.insert(invalid.end(), e.lists[1].values().begin(), e.lists[1].values().end());
@@ -252,7 +260,7 @@ void CheckRun::takeProperties(const std::vector<int>& candidates, std::string_vi
         awaitedTagLine_ = lines_.tag;
         ignoreStartLine_ = lines_.current;
     }
-    openTags_.push(nameAsWritten, closing, lines_.tag);
+    openTags_.push(nameAsWritten, closing, lines_.tag, tagNameId_);
 }
 
 void CheckRun::checkAttributes() {

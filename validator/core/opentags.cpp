@@ -1,21 +1,21 @@
 #include "opentags.h"
 
+#include <algorithm>
+
 namespace validator {
 
-void OpenTags::push(std::string_view nameAsWritten, int closing, int tagLine) {
-    const int nameId = names_.internNoCase(nameAsWritten);
-    int spelling = spellingIds_.find(nameAsWritten);
-    if (spelling < 0) {
-        spelling = spellingIds_.intern(nameAsWritten);
+void OpenTags::push(std::string_view nameAsWritten, int closing, int tagLine, int knownNameId) {
+    const int nameId = knownNameId >= 0 ? knownNameId : names_.internNoCase(nameAsWritten);
+    const int spelling = spellingIds_.intern(nameAsWritten);
+    if (spelling == int(spellings_.size()))
         spellings_.emplace_back(nameAsWritten);
-    }
     const int position = int(tags_.size());
     tags_.push_back(Tag{spelling, nameId, closing, tagLine, true});
     if (int(openByName_.size()) <= nameId)
         openByName_.resize(std::size_t(nameId) + 1);
     openByName_[std::size_t(nameId)].push_back(position);
     if (closing == kRequiredClosing)
-        required_.insert(position);
+        required_.push_back(position);
 }
 
 int OpenTags::mostRecent(int nameId) const {
@@ -43,7 +43,9 @@ void OpenTags::close(int position) {
     // Closing always takes the most recent tag of a name.
     if (!open.empty() && open.back() == position)
         open.pop_back();
-    required_.erase(position);
+    const auto it = std::lower_bound(required_.begin(), required_.end(), position);
+    if (it != required_.end() && *it == position)
+        required_.erase(it);
     // Closed tags at the top are no longer needed.
     while (!tags_.empty() && !tags_.back().open) tags_.pop_back();
 }

@@ -4,7 +4,6 @@
 // asks of it (the most recent open tag of a name, the required ones above a position) is answered
 // without walking it.
 #include <cstdint>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,8 +30,9 @@ public:
         bool open;
     };
 
-    // nameAsWritten is cut to 79 bytes by the caller.
-    void push(std::string_view nameAsWritten, int closing, int tagLine);
+    // nameAsWritten is cut to 79 bytes by the caller. A caller that looked the name up among the
+    // configuration's names already passes its id.
+    void push(std::string_view nameAsWritten, int closing, int tagLine, int knownNameId = -1);
     // The position of the most recent open tag of a folded name id; -1 when none is open.
     int mostRecent(int nameId) const;
     int mostRecentNamed(std::string_view name) const;
@@ -47,7 +47,7 @@ public:
     // Positions of the open tags with a required closing tag above position, most recent first.
     std::vector<int> requiredAbove(int position) const;
     // Positions of every open tag with a required closing tag, oldest first.
-    std::vector<int> required() const { return {required_.begin(), required_.end()}; }
+    std::vector<int> required() const { return required_; }
 
     void close(int position);
 
@@ -57,7 +57,9 @@ private:
     NameIds spellingIds_;  // spellings interned exactly as written
     std::vector<Tag> tags_;
     std::vector<std::vector<int>> openByName_;  // per name id: positions of its open tags, ascending
-    std::set<int> required_;                    // positions of open tags whose closing is required
+    // Positions of open tags whose closing is required, ascending: a new tag always lands above
+    // every open one, and closing mostly takes the last.
+    std::vector<int> required_;
 };
 
 }  // namespace validator

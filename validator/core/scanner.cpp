@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "validator/core/byteset.h"
 #include "validator/core/options.h"
 
 namespace validator {
@@ -13,13 +14,6 @@ bool isBlank(char c) {
 }
 
 // The bytes each phase has to look at; every other byte is passed over in bulk.
-struct ByteSet {
-    constexpr explicit ByteSet(const char* bytes) {
-        for (; *bytes; ++bytes) in[static_cast<unsigned char>(*bytes)] = true;
-    }
-    bool contains(char c) const { return in[static_cast<unsigned char>(c)]; }
-    bool in[256] = {};
-};
 constexpr ByteSet kTextBytes("<\">&");
 constexpr ByteSet kTagBytes("'\"[#%-<>?");
 

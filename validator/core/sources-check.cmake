@@ -1,5 +1,6 @@
 # The page scanner, the checks and the findings of a check.
 list(APPEND TRAMELLE_VALIDATOR_ENGINE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/byteset.h
   ${CMAKE_CURRENT_LIST_DIR}/checklookup.cpp ${CMAKE_CURRENT_LIST_DIR}/checklookup.h
   ${CMAKE_CURRENT_LIST_DIR}/checkrun.h
   ${CMAKE_CURRENT_LIST_DIR}/checks.cpp ${CMAKE_CURRENT_LIST_DIR}/checks.h

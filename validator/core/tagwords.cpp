@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "validator/core/byteset.h"
 #include "validator/core/reporter.h"
 
 namespace validator {
@@ -16,6 +17,9 @@ bool isQuote(char c) {
 }
 
 constexpr std::size_t kLongestNameBeforeEqual = 512;
+
+// What ends an unquoted word, or must be looked at inside one.
+constexpr ByteSet kWordEnds(" \t='\"");
 
 struct Word {
     std::string_view text;  // a quoted word without its quotes
@@ -62,9 +66,11 @@ public:
             return word;
         }
         const std::size_t start = pos_;
-        while (pos_ < text_.size() && !isBlank(text_[pos_]) && text_[pos_] != '=') {
-            if (isQuote(text_[pos_]))
-                reporter_.error(63);
+        for (;;) {
+            while (pos_ < text_.size() && !kWordEnds.contains(text_[pos_])) ++pos_;
+            if (pos_ >= text_.size() || !isQuote(text_[pos_]))
+                break;
+            reporter_.error(63);  // a quote inside an unquoted word belongs to it
             ++pos_;
         }
         if (pos_ < text_.size() && text_[pos_] == '=' && pos_ - start >= kLongestNameBeforeEqual) {
