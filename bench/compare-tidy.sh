@@ -2,7 +2,7 @@
 # Compares tramellehtml with Debian's tidy on a corpus of real pages (Debian documentation
 # packages, built by ../shared/corpus/make-corpus.sh into corpus/, which git ignores):
 #   - one process per page over the whole corpus, both programs in turn on each page;
-#   - the largest page alone, several times, for both;
+#   - the largest page alone, both programs in turn several times (medians);
 #   - peak memory on the largest page (/usr/bin/time -v);
 #   - every results file complete (ends with ENDOFFILE=YES).
 # tramellehtml runs as the editor starts it (-h), with the shipped configuration and the default
@@ -14,7 +14,7 @@ BUILD=$(cd "${1:-$ROOT/build}" && pwd)
 VALIDATOR=$BUILD/bin/tramellehtml
 CONFIG=$BUILD/share/tramelle/home/syntaxe/tramellehtml.cfg
 CORPUS=$ROOT/corpus
-REPEAT=${REPEAT:-5}
+REPEAT=${REPEAT:-9}
 for need in "$VALIDATOR" "$CONFIG"; do [ -e "$need" ] || { echo "missing $need: build first" >&2; exit 1; }; done
 command -v tidy >/dev/null || { echo "tidy is missing (scripts/setup installs it)" >&2; exit 1; }
 [ -x /usr/bin/time ] || { echo "/usr/bin/time is missing (package time)" >&2; exit 1; }
@@ -57,13 +57,25 @@ per_page_both() {
   done | awk '{ a += $2 - $1; b += $3 - $2 } END { printf "%.6f %.6f", a, b }')
   echo "$sums"
 }
-repeat_largest() {  # program... ; seconds per run on the largest page
-  local start end
-  "$@" "$LARGEST" >/dev/null 2>&1 || true
-  start=$(now)
-  for _ in $(seq "$REPEAT"); do "$@" "$LARGEST" >/dev/null 2>&1 || true; done
-  end=$(now)
-  echo "($end - $start) / $REPEAT" | bc -l
+# The largest page, both programs in turn REPEAT times after one run each to warm the caches;
+# prints the median seconds of each: "tidy check".
+largest_both() {
+  local t0 t1 t2
+  "${TIDY[@]}" "$LARGEST" >/dev/null 2>&1 || true
+  "${CHECK[@]}" "$LARGEST" >/dev/null 2>&1 || true
+  for _ in $(seq "$REPEAT"); do
+    t0=$EPOCHREALTIME
+    "${TIDY[@]}" "$LARGEST" >/dev/null 2>&1 || true
+    t1=$EPOCHREALTIME
+    "${CHECK[@]}" "$LARGEST" >/dev/null 2>&1 || true
+    t2=$EPOCHREALTIME
+    echo "$t0 $t1 $t2"
+  done | awk '{ a[NR] = $2 - $1; b[NR] = $3 - $2 }
+    function median(v, n,   i, j, t) {
+      for (i = 2; i <= n; i++) { t = v[i]; for (j = i - 1; j > 0 && v[j] > t; j--) v[j + 1] = v[j]; v[j + 1] = t }
+      return n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
+    }
+    END { printf "%.6f %.6f\n", median(a, NR), median(b, NR) }'
 }
 peak_kb() { { /usr/bin/time -v "$@" "$LARGEST" 2>&1 >/dev/null || true; } | sed -n 's/.*Maximum resident set size (kbytes): //p'; }
 
@@ -75,8 +87,7 @@ for p in "${PAGES[@]}"; do
   v="${p%.*}.val"; case "$p" in */*.*) ;; *) v="$p.val";; esac
   [ -f "$v" ] && [ "$(tail -c 15 "$v" | od -An -c | tr -d ' \n')" = 'ENDOFFILE=YES\r\n' ] && complete=$((complete + 1))
 done
-l_tidy=$(repeat_largest "${TIDY[@]}")
-l_check=$(repeat_largest "${CHECK[@]}")
+read -r l_tidy l_check < <(largest_both)
 m_tidy=$(peak_kb "${TIDY[@]}")
 m_check=$(peak_kb "${CHECK[@]}")
 empty=$WORK/pages/empty.htm; : > "$empty"
@@ -89,7 +100,7 @@ printf '  tidy          %8.1f pages/s  %6.1f MB/s\n' "$(pps "$t_tidy")" "$(echo 
 printf '  tramellehtml  %8.1f pages/s  %6.1f MB/s   ratio %.2f (target >= 1)\n' "$(pps "$t_check")" \
   "$(echo "$BYTES / $t_check / 1000000" | bc -l)" "$(echo "$t_tidy / $t_check" | bc -l)"
 printf '  complete results files: %d of %d\n' "$complete" "$COUNT"
-printf '\nlargest page (%s, %d bytes), %d runs each\n' "${LARGEST#$WORK/pages/}" "$LARGEST_BYTES" "$REPEAT"
+printf '\nlargest page (%s, %d bytes), median of %d runs each, in turn\n' "${LARGEST#$WORK/pages/}" "$LARGEST_BYTES" "$REPEAT"
 printf '  tidy          %8.1f MB/s   peak %7.1f MB\n' "$(mbs "$l_tidy")" "$(echo "$m_tidy / 1024" | bc -l)"
 printf '  tramellehtml  %8.1f MB/s   peak %7.1f MB   ratio %.2f (target >= 5)\n' "$(mbs "$l_check")" \
   "$(echo "$m_check / 1024" | bc -l)" "$(echo "$l_tidy / $l_check" | bc -l)"
