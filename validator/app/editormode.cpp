@@ -11,6 +11,7 @@
 #include "validator/app/logentry.h"
 #include "validator/app/resultsfile.h"
 #include "validator/app/resultswriter.h"
+#include "validator/app/sharedboxes.h"
 #include "validator/core/cfgboxes.h"
 #include "validator/core/cfgstore.h"
 #include "validator/core/checks.h"
@@ -208,10 +209,7 @@ bool runEditorMode(AppContext& app, const std::string& argument) {
     const QString fullPath = QFileInfo(resultsPath).absoluteFilePath();
     if (platform::sendToWindow(QString::fromLatin1(kEditorWindowClass), platform::kPageCheckedMessage,
                                fullPath.toUtf8()) != platform::SendResult::Sent) {
-        errorBox("Verimot: Could Not Send Message to Window",
-                 argText("An error occurred attempting to notify the %1 Window that an HTML document has "
-                         "been validated.",
-                         QString::fromLatin1(kEditorWindowClass)));
+        errorBox(kCouldNotNotifyCaption, QString::fromLatin1(kCouldNotNotifyText));
         return false;
     }
     return true;

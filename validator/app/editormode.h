@@ -27,7 +27,4 @@ bool checkPage(AppContext& app, const std::string& argument, QString* resultsPat
 // The whole editor-mode action; false when any step failed (its box was shown).
 bool runEditorMode(AppContext& app, const std::string& argument);
 
-// The editor's window class and the message of a finished check.
-inline constexpr char kEditorWindowClass[] = "TForm1";
-
 }  // namespace validator

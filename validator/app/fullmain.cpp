@@ -16,6 +16,7 @@
 #include "validator/app/dialogs.h"
 #include "validator/app/editormode.h"
 #include "validator/app/guiexports.h"
+#include "validator/app/sharedboxes.h"
 #include "validator/app/texttools.h"
 #include "validator/core/cfgboxes.h"
 #include "validator/core/cfgstore.h"
@@ -26,15 +27,8 @@ namespace {
 
 using namespace validator;
 
-// The class the running instance of the dialogs listens as.
-
 void operationFailedBox() {
-    platform::error(
-        QStringLiteral("Verimot: Error"),
-        QStringLiteral("There was some type of error performing the operation. Please make sure that the "
-                       "program is set-up properly and that you are supplying all necessary and valid "
-                       "information with the command line. See the help system for more detailed "
-                       "information."));
+    platform::error(QString::fromLatin1(kOperationFailedCaption), QString::fromLatin1(kOperationFailedText));
 }
 
 void usageBox() {

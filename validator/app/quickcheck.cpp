@@ -16,6 +16,7 @@
 #include "platform/screen.h"
 #include "validator/app/resultsfile.h"
 #include "validator/app/resultswriter.h"
+#include "validator/app/sharedboxes.h"
 #include "validator/core/cfgfile.h"
 #include "validator/core/checks.h"
 #include "validator/core/options.h"
@@ -25,7 +26,6 @@ namespace validator {
 
 namespace {
 
-constexpr char kEditorWindowClass[] = "TForm1";
 constexpr std::size_t kLongestResultsPath = 255;
 
 bool exists(const std::string& path) {
@@ -88,8 +88,8 @@ bool canRead(const std::string& path) {
 }
 
 // A box the full program would show after the check: without a screen, its no-screen form.
-void noScreenBox(const char* caption, const std::string& text) {
-    std::fprintf(stderr, "%s: %s\n", caption, text.c_str());
+void noScreenBox(const char* caption, const char* text) {
+    std::fprintf(stderr, "%s: %s\n", caption, text);
     std::fflush(stderr);
 }
 
@@ -142,14 +142,8 @@ QuickCheck runQuickCheck(const std::string& argument) {
 
     if (platform::sendFrame(kEditorWindowClass, platform::kPageCheckedMessage,
                             platform::absoluteCleanPath(results)) != platform::SendResult::Sent) {
-        noScreenBox("Verimot: Could Not Send Message to Window",
-                    std::string("An error occurred attempting to notify the ") + kEditorWindowClass +
-                        " Window that an HTML document has been validated.");
-        noScreenBox(
-            "Verimot: Error",
-            "There was some type of error performing the operation. Please make sure that the program "
-            "is set-up properly and that you are supplying all necessary and valid information with "
-            "the command line. See the help system for more detailed information.");
+        noScreenBox(kCouldNotNotifyCaption, kCouldNotNotifyText);
+        noScreenBox(kOperationFailedCaption, kOperationFailedText);
     }
     return QuickCheck::Done;
 }
