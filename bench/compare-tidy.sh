@@ -43,34 +43,27 @@ for p in "${PAGES[@]}"; do [ "$(stat -c %s "$p")" = "$LARGEST_BYTES" ] && { LARG
 TIDY=(tidy -e -q --show-errors 1000000)
 CHECK=("$VALIDATOR" -h)
 now() { date +%s.%N; }
+# Runs tidy, then tramellehtml, on one page; prints the three moments around the two runs.
+time_both() {
+  local t0 t1 t2
+  t0=$EPOCHREALTIME
+  "${TIDY[@]}" "$1" >/dev/null 2>&1 || true
+  t1=$EPOCHREALTIME
+  "${CHECK[@]}" "$1" >/dev/null 2>&1 || true
+  t2=$EPOCHREALTIME
+  echo "$t0 $t1 $t2"
+}
 # Both programs run page by page in turn, so that a change in the machine's load during the run
-# weighs on both alike. Prints the seconds each took in all.
+# weighs on both alike. Prints the seconds each took in all: "tidy check".
 per_page_both() {
-  local t0 t1 t2 sums
-  sums=$(for p in "${PAGES[@]}"; do
-    t0=$EPOCHREALTIME
-    "${TIDY[@]}" "$p" >/dev/null 2>&1 || true
-    t1=$EPOCHREALTIME
-    "${CHECK[@]}" "$p" >/dev/null 2>&1 || true
-    t2=$EPOCHREALTIME
-    echo "$t0 $t1 $t2"
-  done | awk '{ a += $2 - $1; b += $3 - $2 } END { printf "%.6f %.6f", a, b }')
-  echo "$sums"
+  for p in "${PAGES[@]}"; do time_both "$p"; done |
+    awk '{ a += $2 - $1; b += $3 - $2 } END { printf "%.6f %.6f\n", a, b }'
 }
 # The largest page, both programs in turn REPEAT times after one run each to warm the caches;
 # prints the median seconds of each: "tidy check".
 largest_both() {
-  local t0 t1 t2
-  "${TIDY[@]}" "$LARGEST" >/dev/null 2>&1 || true
-  "${CHECK[@]}" "$LARGEST" >/dev/null 2>&1 || true
-  for _ in $(seq "$REPEAT"); do
-    t0=$EPOCHREALTIME
-    "${TIDY[@]}" "$LARGEST" >/dev/null 2>&1 || true
-    t1=$EPOCHREALTIME
-    "${CHECK[@]}" "$LARGEST" >/dev/null 2>&1 || true
-    t2=$EPOCHREALTIME
-    echo "$t0 $t1 $t2"
-  done | awk '{ a[NR] = $2 - $1; b[NR] = $3 - $2 }
+  time_both "$LARGEST" >/dev/null
+  for _ in $(seq "$REPEAT"); do time_both "$LARGEST"; done | awk '{ a[NR] = $2 - $1; b[NR] = $3 - $2 }
     function median(v, n,   i, j, t) {
       for (i = 2; i <= n; i++) { t = v[i]; for (j = i - 1; j > 0 && v[j] > t; j--) v[j + 1] = v[j]; v[j + 1] = t }
       return n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
