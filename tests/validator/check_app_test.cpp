@@ -70,9 +70,10 @@ protected:
         return path;
     }
 
-    RunResult run(const QStringList& arguments, const QString& program = QStringLiteral(VALIDATOR),
-                  const QList<QPair<QString, QString>>& environment = {}) {
-        QProcess p;
+    // Starts a validator in the test's own folders, without a screen unless the environment
+    // changes given (a null value removes a variable) say otherwise.
+    void start(QProcess& p, const QStringList& arguments, const QString& program = QStringLiteral(VALIDATOR),
+               const QList<QPair<QString, QString>>& environment = {}) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("TRAMELLE_REGISTRY"), tmp.filePath(QStringLiteral("reg")));
         env.insert(QStringLiteral("TRAMELLE_HOME"), tmp.filePath(QStringLiteral("home")));
@@ -87,8 +88,22 @@ protected:
         p.setProcessEnvironment(env);
         p.setWorkingDirectory(tmp.filePath(QStringLiteral("pages")));
         p.start(program, arguments);
+    }
+
+    RunResult run(const QStringList& arguments, const QString& program = QStringLiteral(VALIDATOR),
+                  const QList<QPair<QString, QString>>& environment = {}) {
+        QProcess p;
+        start(p, arguments, program, environment);
         EXPECT_TRUE(p.waitForFinished(60000));
         return {p.exitCode(), QString::fromLocal8Bit(p.readAllStandardError())};
+    }
+
+    // The environment changes that put a validator on a display.
+    QList<QPair<QString, QString>> onScreen(const QString& display) const {
+        return {{QStringLiteral("DISPLAY"), display},
+                {QStringLiteral("QT_QPA_PLATFORM"), QString()},
+                {QStringLiteral("WAYLAND_DISPLAY"), QString()},
+                {QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + tmp.filePath("no-bus")}};
     }
 
     // An X server of the test's own; its display, or empty when none can start.
@@ -101,21 +116,6 @@ protected:
         if (!screen.waitForReadyRead(10000))
             return {};
         return QStringLiteral(":") + QString::fromLatin1(screen.readAllStandardOutput().trimmed());
-    }
-
-    // Starts the validator on that display, without waiting for it.
-    void startOnScreen(QProcess& validator, const QString& display, const QStringList& arguments) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("TRAMELLE_REGISTRY"), tmp.filePath(QStringLiteral("reg")));
-        env.insert(QStringLiteral("TRAMELLE_HOME"), tmp.filePath(QStringLiteral("home")));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), tmp.filePath(QStringLiteral("run")));
-        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + tmp.filePath("no-bus"));
-        env.insert(QStringLiteral("DISPLAY"), display);
-        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        validator.setProcessEnvironment(env);
-        validator.setWorkingDirectory(tmp.filePath(QStringLiteral("pages")));
-        validator.start(QStringLiteral(VALIDATOR), arguments);
     }
 
     // A copy of tramellehtml with no full program beside it: whatever it hands over fails, so
@@ -228,9 +228,8 @@ TEST_F(ValidatorApp, OnceTheOptionsAreWrittenThePageIsCheckedWithoutTheFullProgr
     EditorWindowStandIn editor;
     ASSERT_TRUE(editor.listen());
     // On a screen too: the editor's window listens, so no box is due.
-    const RunResult r = run({QStringLiteral("-e,TForm1,80,"), pagePath}, checkingProgramAlone(),
-                            {{QStringLiteral("DISPLAY"), QStringLiteral(":99")},
-                             {QStringLiteral("QT_QPA_PLATFORM"), QString()}});
+    const RunResult r =
+        run({QStringLiteral("-e,TForm1,80,"), pagePath}, checkingProgramAlone(), onScreen(QStringLiteral(":99")));
     EXPECT_EQ(r.exitCode, 0) << r.stderrText.toStdString();
     EXPECT_TRUE(r.stderrText.isEmpty()) << r.stderrText.toStdString();
     editor.waitForAFrame();
@@ -265,11 +264,7 @@ TEST_F(ValidatorApp, TheCheckingProgramHandsOverWhateverItCannotDoAlone) {
         {"no page named", {}, {}, {QStringLiteral("-h")}, {}},
         {"the page cannot be read", {}, {}, {QStringLiteral("-h"), QStringLiteral("absente.htm")}, {}},
         {"a text tool", {}, {}, {QStringLiteral("-L"), QStringLiteral("page.htm")}, {}},
-        {"a screen and nobody listening",
-         {},
-         {},
-         {},
-         {{QStringLiteral("DISPLAY"), QStringLiteral(":99")}, {QStringLiteral("QT_QPA_PLATFORM"), QString()}}},
+        {"a screen and nobody listening", {}, {}, {}, onScreen(QStringLiteral(":99"))},
     };
     for (const auto& c : cases) {
         writeAll(tmp.filePath(QStringLiteral("reg/HKEY_CURRENT_USER.ini")), hive);
@@ -297,7 +292,7 @@ TEST_F(ValidatorApp, OnAScreenTheBoxWaitsForTheUser) {
         GTEST_SKIP() << "no X server could start";
     page(QStringLiteral("page.htm"), kPage);
     QProcess validator;
-    startOnScreen(validator, display, {QStringLiteral("-h"), QStringLiteral("page.htm")});
+    start(validator, {QStringLiteral("-h"), QStringLiteral("page.htm")}, QStringLiteral(VALIDATOR), onScreen(display));
     // Nobody listens for the editor: the box that says so stays up.
     EXPECT_FALSE(validator.waitForFinished(2500)) << validator.readAllStandardError().toStdString();
     EXPECT_TRUE(readAll(tmp.filePath(QStringLiteral("pages/page.val"))).endsWith("ENDOFFILE=YES\r\n"));
@@ -314,7 +309,7 @@ TEST_F(ValidatorApp, ASecondDialogStartLeavesTheRunningOneInCharge) {
     if (display.isEmpty())
         GTEST_SKIP() << "no X server could start";
     QProcess first;
-    startOnScreen(first, display, {QStringLiteral("-1")});
+    start(first, {QStringLiteral("-1")}, QStringLiteral(VALIDATOR), onScreen(display));
     QElapsedTimer waited;
     waited.start();
     while (!platform::windowExists(QStringLiteral("VERIMOTTRAMELLE")) && waited.elapsed() < 15000)

@@ -1,10 +1,7 @@
 #include "quickcheck.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
@@ -79,14 +76,6 @@ bool surelyDistinct(std::string_view pagePath, std::string_view valExtension) {
     return isPlainExtension(pageExtension) && !platform::asciiEqualNoCase(pageExtension, valExtension);
 }
 
-bool canRead(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    ::close(fd);
-    return true;
-}
-
 // A box the full program would show after the check: without a screen, its no-screen form.
 void noScreenBox(const char* caption, const char* text) {
     std::fprintf(stderr, "%s: %s\n", caption, text);
@@ -119,8 +108,7 @@ QuickCheck runQuickCheck(const std::string& argument) {
 
     const std::string& pagePath = argument;
     const std::string results = resultsPathFor(pagePath, options.VALExtension);
-    if (!canRead(pagePath) || results.size() > kLongestResultsPath ||
-        !surelyDistinct(pagePath, options.VALExtension))
+    if (results.size() > kLongestResultsPath || !surelyDistinct(pagePath, options.VALExtension))
         return QuickCheck::NeedsFullRun;
 
     ResultsWriter output;
