@@ -12,7 +12,8 @@ constexpr std::array<char16_t, 32> kHighControls = {
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
-// Decodes the UTF-8 sequence at p; returns its length, or 0 when it is not UTF-8.
+}  // namespace
+
 int decodeUtf8(const unsigned char* p, const unsigned char* end, char32_t* out) {
     const unsigned char c = *p;
     if (c < 0x80) {
@@ -42,8 +43,6 @@ int decodeUtf8(const unsigned char* p, const unsigned char* end, char32_t* out) 
     *out = cp;
     return more + 1;
 }
-
-}  // namespace
 
 char16_t windows1252ToUnicode(unsigned char byte) {
     if (byte >= 0x80 && byte <= 0x9F) {

@@ -14,6 +14,10 @@ int unicodeToWindows1252(char32_t character);
 
 bool isValidUtf8(std::string_view bytes);
 
+// Decodes the UTF-8 sequence at p (p < end) into character; returns its length in bytes, or 0
+// when the bytes there are not UTF-8.
+int decodeUtf8(const unsigned char* p, const unsigned char* end, char32_t* character);
+
 // Converts valid UTF-8 text to Windows-1252. False, with out unspecified, when the text is not
 // valid UTF-8 or holds a character the code page lacks.
 bool utf8ToWindows1252(std::string_view utf8, std::string* out);

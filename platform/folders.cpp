@@ -1,14 +1,22 @@
 #include "folders.h"
 
+#include <locale.h>
 #include <pwd.h>
 #include <unistd.h>
+#include <wctype.h>
 
 #include <cstdlib>
-#include <vector>
+#include <filesystem>
+#include <system_error>
+
+#include "ascii.h"
+#include "cp1252.h"
 
 namespace platform {
 
 namespace {
+
+namespace fs = std::filesystem;
 
 std::string environment(const char* name) {
     const char* value = std::getenv(name);
@@ -35,39 +43,68 @@ std::string configFolder() {
     return config.empty() ? withSlash(homeFolder()) + ".config" : absoluteCleanPath(config);
 }
 
-std::string currentFolder() {
-    std::vector<char> buffer(4096);
-    while (!::getcwd(buffer.data(), buffer.size())) {
-        if (buffer.size() > (1u << 20))
-            return "/";
-        buffer.resize(buffer.size() * 2);
+fs::path currentFolder() {
+    std::error_code error;
+    fs::path folder = fs::current_path(error);
+    return error ? fs::path("/") : folder;
+}
+
+// The characters of a path, one at a time; a byte that starts no UTF-8 sequence stands for
+// itself, beyond every character, so that it only ever equals the same byte.
+class Characters {
+public:
+    explicit Characters(std::string_view text)
+        : at_(reinterpret_cast<const unsigned char*>(text.data())), end_(at_ + text.size()) {}
+    bool atEnd() const { return at_ == end_; }
+    char32_t next() {
+        char32_t character = 0;
+        const int length = decodeUtf8(at_, end_, &character);
+        if (length == 0)
+            return 0x110000 + *at_++;
+        at_ += length;
+        return character;
     }
-    return buffer.data();
+
+private:
+    const unsigned char* at_;
+    const unsigned char* end_;
+};
+
+// A character in lower case: ASCII letters directly, every other character through the C
+// library's Unicode tables.
+char32_t lowerCase(char32_t c) {
+    if (c < 0x80)
+        return char32_t(asciiLower(char(c)));
+    static const locale_t unicode = ::newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t(nullptr));
+    if (!unicode || c > 0x10FFFF)
+        return c;
+    return char32_t(::towlower_l(wint_t(c), unicode));
+}
+
+bool equalIgnoringCase(std::string_view a, std::string_view b) {
+    Characters left(a), right(b);
+    while (!left.atEnd() && !right.atEnd()) {
+        const char32_t x = left.next(), y = right.next();
+        if (x != y && lowerCase(x) != lowerCase(y))
+            return false;
+    }
+    return left.atEnd() && right.atEnd();
 }
 
 }  // namespace
 
 std::string absoluteCleanPath(std::string_view path) {
-    std::string whole =
-        path.empty() || path.front() != '/' ? currentFolder() + "/" + std::string(path) : std::string(path);
-    std::vector<std::string_view> steps;
-    std::string_view rest = whole;
-    while (!rest.empty()) {
-        const std::size_t slash = rest.find('/');
-        const std::string_view step = rest.substr(0, slash);
-        rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
-        if (step.empty() || step == ".")
-            continue;
-        if (step == "..") {
-            if (!steps.empty())
-                steps.pop_back();
-            continue;
-        }
-        steps.push_back(step);
-    }
-    std::string clean;
-    for (const std::string_view step : steps) clean.append("/").append(step);
-    return clean.empty() ? std::string("/") : clean;
+    fs::path whole(path);
+    if (!whole.is_absolute())
+        whole = currentFolder() / whole;
+    std::string clean = whole.lexically_normal().string();
+    // A path that ends with a separator names the folder itself.
+    while (clean.size() > 1 && clean.back() == '/') clean.pop_back();
+    return clean;
+}
+
+bool samePathIgnoringCase(std::string_view a, std::string_view b) {
+    return equalIgnoringCase(absoluteCleanPath(a), absoluteCleanPath(b));
 }
 
 std::string programFolderPath() {
@@ -78,12 +115,11 @@ std::string programFolderPath() {
 }
 
 std::string executableFolderPath() {
-    std::vector<char> buffer(4096);
-    const ssize_t length = ::readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
-    if (length <= 0)
-        return withSlash(currentFolder());
-    const std::string exe(buffer.data(), std::size_t(length));
-    return withSlash(exe.substr(0, exe.rfind('/')));
+    std::error_code error;
+    const fs::path executable = fs::read_symlink("/proc/self/exe", error);
+    if (error || executable.empty())
+        return withSlash(currentFolder().string());
+    return withSlash(executable.parent_path().string());
 }
 
 std::string resourcesFolderPath() {

@@ -19,8 +19,12 @@ std::string executableFolderPath();
 // $TRAMELLE_REGISTRY when set, else $XDG_CONFIG_HOME/tramelle/registry.
 std::string registryFolderPath();
 
-// The path made absolute against the current folder, with "." and ".." steps and doubled
-// separators taken out.
+// The path made absolute against the current folder, with "." and ".." steps, doubled separators
+// and a separator at the end taken out.
 std::string absoluteCleanPath(std::string_view path);
+
+// Whether two paths name the same file to a program of the Windows suite: both made absolute and
+// clean, then compared without regard to case (UTF-8 paths; other bytes compare as they are).
+bool samePathIgnoringCase(std::string_view a, std::string_view b);
 
 }  // namespace platform

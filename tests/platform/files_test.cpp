@@ -1,14 +1,14 @@
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
-
 
 #include "platform/atomicfile.h"
-#include "tests/support/filesizelimit.h"
+#include "platform/folders.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
 #include "platform/textcodec.h"
+#include "tests/support/filesizelimit.h"
 
 using namespace platform;
 
@@ -79,9 +79,41 @@ TEST(ProgramFolder, SeedingCopiesMissingFilesOnlyAndRecordsTheValidatorFolder) {
     EXPECT_EQ(bytes, "cfg");
     ASSERT_TRUE(readWholeFile(home.filePath("tramelle.cfg"), &bytes));
     EXPECT_EQ(bytes, QString("à moi").toUtf8());
-    EXPECT_EQ(Registry::read(Hive::LocalMachine, kValidatorAppPathsKey, ""), home.path() + "/syntaxe/tramellehtml");
+    EXPECT_EQ(Registry::read(Hive::LocalMachine, kValidatorAppPathsKey, ""),
+              home.path() + "/syntaxe/tramellehtml");
 
     qunsetenv("TRAMELLE_HOME");
     qunsetenv("TRAMELLE_RESOURCES");
     qunsetenv("TRAMELLE_REGISTRY");
+}
+
+TEST(Folders, PathsAreMadeAbsoluteAndClean) {
+    const struct {
+        const char* path;
+        std::string clean;
+    } cases[] = {
+        {"/a/./b/../c//d/", "/a/c/d"},
+        {"/../..", "/"},
+        {"//", "/"},
+        {"page.htm", QDir::currentPath().toStdString() + "/page.htm"},
+        {"", QDir::currentPath().toStdString()},
+    };
+    for (const auto& c : cases) EXPECT_EQ(absoluteCleanPath(c.path), c.clean) << c.path;
+}
+
+TEST(Folders, SamePathsCompareWithoutRegardToCase) {
+    const struct {
+        const char* a;
+        const char* b;
+        bool same;
+    } cases[] = {
+        {"dossier/page.htm", "DOSSIER/Page.HTM", true},
+        {"dossier/../page.htm", "./page.htm", true},
+        {"\xc3\xa9t\xc3\xa9.htm", "\xc3\x89T\xc3\x89.htm", true},  // été, ÉTÉ
+        {"page.htm", "page.val", false},
+        {"\xc3\xa9t\xc3\xa9.htm", "\xc3\xa8t\xc3\xa9.htm", false},  // été, ètè
+        {"\xe9t\xe9.htm", "\xc9T\xc9.htm", false},  // bytes that are not UTF-8 compare as they are
+        {"page.htm", "page.htm.val", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(samePathIgnoringCase(c.a, c.b), c.same) << c.a << " / " << c.b;
 }

@@ -28,6 +28,13 @@ struct CommandLine {
 };
 
 std::string joinArguments(int argc, char** argv);
+
+// The box of a recognised switch whose action failed.
+inline constexpr char kOperationFailedCaption[] = "Verimot: Error";
+inline constexpr char kOperationFailedText[] =
+    "There was some type of error performing the operation. Please make sure that the program is set-up "
+    "properly and that you are supplying all necessary and valid information with the command line. See "
+    "the help system for more detailed information.";
 CommandLine parseCommandLine(std::string_view text);
 
 }  // namespace validator

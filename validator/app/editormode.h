@@ -2,7 +2,6 @@
 // Editor mode (-e and -h): load the HTML Configuration, check the page, write the results file
 // beside it and the log entry, then tell the editor's window, as the editor waits for the
 // validator to end and reads the results file.
-#include <QByteArray>
 #include <QString>
 #include <string>
 
@@ -20,11 +19,8 @@ struct AppContext {
 // Loads the configuration named by the options, with the boxes of a load that starts a check.
 bool loadConfigurationForCheck(AppContext& app);
 
-// Checks the page named by argument (bytes as received) and writes the results. Every failure is
-// reported in its box. resultsPath receives the results file's path.
-bool checkPage(AppContext& app, const std::string& argument, QString* resultsPath);
-
-// The whole editor-mode action; false when any step failed (its box was shown).
+// The whole editor-mode action (editorcheck.h) on the page named by argument (bytes as received;
+// empty asks for one); false when any step failed (its box was shown).
 bool runEditorMode(AppContext& app, const std::string& argument);
 
 }  // namespace validator

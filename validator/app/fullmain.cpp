@@ -3,24 +3,21 @@
 // first start (seeding the folder, writing the option defaults), checks that need a box or write a
 // log entry, the text tools, the options dialog and the configuration editor. It starts without
 // any application object and without the widget libraries, which come from the gui module.
-#include <QFileInfo>
 #include <QDir>
+#include <QFileInfo>
 #include <QString>
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/paths.h"
 #include "platform/localchannel.h"
 #include "platform/messagebox.h"
+#include "platform/paths.h"
 #include "validator/app/commandline.h"
 #include "validator/app/dialogs.h"
 #include "validator/app/editormode.h"
 #include "validator/app/guiexports.h"
-#include "validator/app/sharedboxes.h"
 #include "validator/app/texttools.h"
-#include "validator/core/cfgboxes.h"
 #include "validator/core/cfgstore.h"
-#include "validator/core/checks.h"
 #include "validator/core/options.h"
 
 namespace {
@@ -103,14 +100,11 @@ int main(int argc, char** argv) {
     // A validator started before the editor ever ran still finds its configuration: the program
     // folder is seeded (and the installation folder recorded) before the options take their
     // defaults from it. One look at the folder is all a later start pays.
-    if (!QFileInfo::exists(platform::programFolder() + QStringLiteral("syntaxe"))) platform::seedProgramFolder();
+    if (!QFileInfo::exists(platform::programFolder() + QStringLiteral("syntaxe")))
+        platform::seedProgramFolder();
     Options options;
     options.load();
     CfgStore store;
-    PageCheck::setNewerConfigurationNotice([](Language language) {
-        const BoxText box = newerVersionBox(language == Language::French ? 1 : 0);
-        platform::warning(box.caption, box.text);
-    });
     AppContext app{options, store, QDir::currentPath()};
     if (line.action == Action::Unknown)
         usageBox();

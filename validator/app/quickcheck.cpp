@@ -5,25 +5,20 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/ascii.h"
 #include "platform/channelsend.h"
 #include "platform/filebytes.h"
 #include "platform/folders.h"
 #include "platform/registryread.h"
 #include "platform/screen.h"
-#include "validator/app/resultsfile.h"
-#include "validator/app/resultswriter.h"
-#include "validator/app/sharedboxes.h"
+#include "validator/app/commandline.h"
+#include "validator/app/editorcheck.h"
 #include "validator/core/cfgfile.h"
-#include "validator/core/checks.h"
 #include "validator/core/options.h"
 #include "validator/core/version.h"
 
 namespace validator {
 
 namespace {
-
-constexpr std::size_t kLongestResultsPath = 255;
 
 bool exists(const std::string& path) {
     struct stat info {};
@@ -50,37 +45,41 @@ bool readOptions(Options* options) {
 bool loadConfiguration(const std::string& path, CfgContents* contents) {
     std::string bytes;
     return platform::readFileBytes(path, kMaxConfigurationFileSize, &bytes) == platform::FileRead::Read &&
-           decodeConfiguration(bytes, contents, nullptr) && checkIdMaps(*contents, nullptr) &&
-           !contents->activeCategories.isEmpty();
+           decodeConfiguration(bytes, contents, nullptr) && checkIdMaps(*contents, nullptr);
 }
 
-// An extension of ASCII characters that cannot change what folder a path names.
-bool isPlainExtension(std::string_view extension) {
-    for (const char c : extension)
-        if (static_cast<unsigned char>(c) >= 0x80 || c == '/' || c == '\\' || c == '.')
-            return false;
-    return true;
-}
-
-// Whether the results file is surely another file than the page to the full program, which
-// compares the two paths without regard to case. The results path is the page path with its
-// extension replaced, so only the two extensions can make them one; any doubt is left to it.
-bool surelyDistinct(std::string_view pagePath, std::string_view valExtension) {
-    if (!isPlainExtension(valExtension))
-        return false;
-    const std::size_t folderEnd = pagePath.find_last_of("/\\");
-    const std::size_t dot = pagePath.rfind('.');
-    if (dot == std::string_view::npos || (folderEnd != std::string_view::npos && dot < folderEnd))
-        return true;  // no extension: the results path is the page path and more
-    const std::string_view pageExtension = pagePath.substr(dot + 1);
-    return isPlainExtension(pageExtension) && !platform::asciiEqualNoCase(pageExtension, valExtension);
-}
-
-// A box the full program would show after the check: without a screen, its no-screen form.
-void noScreenBox(const char* caption, const char* text) {
-    std::fprintf(stderr, "%s: %s\n", caption, text);
+// The full program's no-screen form of a box.
+void printBox(const PlainBox& box) {
+    std::fprintf(stderr, "%s: %s\n", box.caption.c_str(), box.text.c_str());
     std::fflush(stderr);
 }
+
+// The check goes on as long as the full program would show no box at the step; at the first it
+// would show, nothing has been written and the start is handed over. After the results are in
+// place only telling the editor can fail, and its box is printed as the full program prints it.
+class QuickSteps : public CheckSteps {
+public:
+    explicit QuickSteps(Language language) : language_(language) {}
+    bool handOver() const { return handOver_; }
+
+    void failed(const CheckFailure& failure) override {
+        if (failure.step != CheckStep::TellEditor) {
+            handOver_ = true;
+            return;
+        }
+        for (const PlainBox& box : failureBoxes(failure, language_)) printBox(box);
+        printBox({kOperationFailedCaption, kOperationFailedText});
+    }
+    // A page that cannot be read brings a box, and so does a configuration for a newer version.
+    bool mayWrite(const CheckReport* report) override {
+        handOver_ = !report || report->newerConfiguration;
+        return !handOver_;
+    }
+
+private:
+    Language language_;
+    bool handOver_ = false;
+};
 
 }  // namespace
 
@@ -91,49 +90,21 @@ QuickCheck runQuickCheck(const std::string& argument) {
     Options options;
     if (!readOptions(&options) || options.EnableLogging)
         return QuickCheck::NeedsFullRun;
-    // For this run only, as the editor's mode wants.
-    options.AlwaysOpenViewer = false;
-    options.UseVALFilesInstead = true;
-    options.DontViewIfUseVAL = true;
+    setEditorModeOptions(options);
 
     // When nobody listens, the full program shows the box that says so, on a screen.
     if (platform::displayAvailable() && !platform::channelListening(kEditorWindowClass))
         return QuickCheck::NeedsFullRun;
 
-    // The configuration and the check live until the process ends, which comes right after:
-    // freeing them entry by entry would cost more than the check of a small page.
+    // The configuration lives until the process ends, which comes right after: freeing it entry
+    // by entry would cost more than the check of a small page.
     auto* configuration = new CfgContents;
     if (!loadConfiguration(options.DefaultConfigurationFilenameV25, configuration))
         return QuickCheck::NeedsFullRun;
 
-    const std::string& pagePath = argument;
-    const std::string results = resultsPathFor(pagePath, options.VALExtension);
-    if (results.size() > kLongestResultsPath || !surelyDistinct(pagePath, options.VALExtension))
-        return QuickCheck::NeedsFullRun;
-
-    ResultsWriter output;
-    PageText page;
-    if (!output.open(results) || readPage(pagePath, &page) != ReadFailure::None)
-        return QuickCheck::NeedsFullRun;
-
-    // A configuration made for a newer version brings a notice: the full program shows it.
-    static bool newerConfiguration = false;
-    PageCheck::setNewerConfigurationNotice([](Language) { newerConfiguration = true; });
-    std::string bytes = resultsHead(argument, static_cast<long long>(page.size()));
-    auto* check = new PageCheck(options, *configuration);
-    const CheckReport& report = *new CheckReport(check->run(page));
-    if (newerConfiguration)
-        return QuickCheck::NeedsFullRun;
-    bytes += resultsBody(report, options);
-    if (!output.commit(bytes))
-        return QuickCheck::NeedsFullRun;
-
-    if (platform::sendFrame(kEditorWindowClass, platform::kPageCheckedMessage,
-                            platform::absoluteCleanPath(results)) != platform::SendResult::Sent) {
-        noScreenBox(kCouldNotNotifyCaption, kCouldNotNotifyText);
-        noScreenBox(kOperationFailedCaption, kOperationFailedText);
-    }
-    return QuickCheck::Done;
+    QuickSteps steps(languageFromOption(options.Language));
+    checkForEditor(argument, options, *configuration, steps);
+    return steps.handOver() ? QuickCheck::NeedsFullRun : QuickCheck::Done;
 }
 
 }  // namespace validator

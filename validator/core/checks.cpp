@@ -64,6 +64,7 @@ CheckReport CheckRun::run() {
     report.comments = findings.comments();
     report.messages = findings.messages();
     report.longestText = findings.longestText();
+    report.newerConfiguration = newerConfiguration_;
     report.findings = findings.takeOrdered();
     return report;
 }

@@ -1,7 +1,6 @@
 #pragma once
 // A check of one page against the HTML Configuration: the scan, the checks of every tag, entity
 // and byte, the end-of-document checks, and the sorted findings with their counts.
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -37,6 +36,9 @@ struct CheckReport {
     int comments = 0;
     int messages = 0;
     int longestText = 0;  // bytes
+    // The configuration names a value type this version does not know: it was made for a newer
+    // version, and the user is to be told so.
+    bool newerConfiguration = false;
 };
 
 class PageCheck {
@@ -45,10 +47,6 @@ public:
     // turn; each run starts afresh.
     PageCheck(const Options& options, const CfgContents& configuration);
     ~PageCheck();
-
-    // Called the first time in the process that a check meets a value type this program does not
-    // know (a configuration made for a newer version); shows the notice.
-    static void setNewerConfigurationNotice(std::function<void(Language)> notice);
 
     CheckReport run(const PageText& page);
 

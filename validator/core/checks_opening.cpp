@@ -15,11 +15,6 @@ constexpr int kFirstTagCode = 2;
 constexpr int kCaseSensitive = 5;
 constexpr int kIgnoreValueType = 9, kCfHexType = 16, kColdFusionType = 17;
 
-std::function<void(Language)>& newerConfigurationNotice() {
-    static std::function<void(Language)> notice;
-    return notice;
-}
-
 bool isPlaceholder(std::string_view value, bool collapseServer) {
     return value == "PHP" || value == "MIVA" || (collapseServer && value == "ASP");
 }
@@ -55,10 +50,6 @@ std::vector<int> lastOfEachName(const std::vector<int>& ids, const CheckLookup& 
 }
 
 }  // namespace
-
-void PageCheck::setNewerConfigurationNotice(std::function<void(Language)> notice) {
-    newerConfigurationNotice() = std::move(notice);
-}
 
 bool CheckRun::isActive(int table, const TagStore& entry, std::string_view warnName) {
     const Activity activity = lookup_.activity(entry);
@@ -377,12 +368,7 @@ void CheckRun::checkValue(WordRecord& r, const TagStore& attribute) {
         int error = 0;
         if (code != 0) {
             if (!isKnownValueType(code)) {
-                static bool noticeShown = false;  // once per process
-                if (!noticeShown) {
-                    noticeShown = true;
-                    if (newerConfigurationNotice())
-                        newerConfigurationNotice()(reporter_.language());
-                }
+                newerConfiguration_ = true;
                 continue;
             }
             if (!valueTypeAccepts(code, r.hasValue, r.value))

@@ -86,11 +86,16 @@ ReadFailure readPage(const std::string& path, PageText* page) {
     *page = PageText();
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
-        return ReadFailure::SizeOrMemory;
+        return ReadFailure::NotOpened;
     struct stat info {};
+    const bool sized = ::fstat(fd, &info) == 0;
+    if (sized && S_ISDIR(info.st_mode)) {  // a folder opens, but holds no page
+        ::close(fd);
+        return ReadFailure::NotOpened;
+    }
     ReadFailure failure = ReadFailure::None;
     std::string bytes;
-    if (::fstat(fd, &info) != 0 || info.st_size < 0 || info.st_size > off_t(0x7fffffff) - 2048) {
+    if (!sized || info.st_size < 0 || info.st_size > off_t(0x7fffffff) - 2048) {
         failure = ReadFailure::SizeOrMemory;
     } else {
         try {

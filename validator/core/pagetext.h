@@ -49,9 +49,11 @@ private:
     int number_ = 0;  // number of line_, 0 before the first
 };
 
-// Why a page could not be read whole: the numbers of the serious-error box.
+// Why a page could not be read: it could not be opened, or not read whole (the numbers of the
+// serious-error box).
 enum class ReadFailure : int {
     None = 0,
+    NotOpened = -1,           // no such file, no right to read it, or a folder
     ShortRead = 22,           // fewer bytes than the file's size could be read
     SizeOrMemory = 98013002,  // the size cannot be determined, or no memory for the page
 };
