@@ -9,8 +9,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QThread>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include "platform/localchannel.h"
 #include "validator/app/logentry.h"
@@ -103,7 +103,8 @@ protected:
         return {{QStringLiteral("DISPLAY"), display},
                 {QStringLiteral("QT_QPA_PLATFORM"), QString()},
                 {QStringLiteral("WAYLAND_DISPLAY"), QString()},
-                {QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + tmp.filePath("no-bus")}};
+                {QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                 QStringLiteral("unix:path=") + tmp.filePath("no-bus")}};
     }
 
     // An X server of the test's own; its display, or empty when none can start.
@@ -111,8 +112,9 @@ protected:
         if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
             return {};
         screen.start(QStringLiteral("Xvfb"),
-                     {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                      QStringLiteral("800x600x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                     {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                      QStringLiteral("0"), QStringLiteral("800x600x24"), QStringLiteral("-nolisten"),
+                      QStringLiteral("tcp")});
         if (!screen.waitForReadyRead(10000))
             return {};
         return QStringLiteral(":") + QString::fromLatin1(screen.readAllStandardOutput().trimmed());
@@ -153,7 +155,9 @@ struct EditorWindowStandIn {
 
     bool listen() {
         QObject::connect(&listener, &platform::LocalChannelListener::messageReceived,
-                         [this](quint32 message, const QByteArray& payload) { received.append({message, payload}); });
+                         [this](quint32 message, const QByteArray& payload) {
+                             received.append({message, payload});
+                         });
         return listener.listen(QStringLiteral("TForm1"));
     }
     void waitForAFrame() {
@@ -228,8 +232,8 @@ TEST_F(ValidatorApp, OnceTheOptionsAreWrittenThePageIsCheckedWithoutTheFullProgr
     EditorWindowStandIn editor;
     ASSERT_TRUE(editor.listen());
     // On a screen too: the editor's window listens, so no box is due.
-    const RunResult r =
-        run({QStringLiteral("-e,TForm1,80,"), pagePath}, checkingProgramAlone(), onScreen(QStringLiteral(":99")));
+    const RunResult r = run({QStringLiteral("-e,TForm1,80,"), pagePath}, checkingProgramAlone(),
+                            onScreen(QStringLiteral(":99")));
     EXPECT_EQ(r.exitCode, 0) << r.stderrText.toStdString();
     EXPECT_TRUE(r.stderrText.isEmpty()) << r.stderrText.toStdString();
     editor.waitForAFrame();
@@ -260,7 +264,7 @@ TEST_F(ValidatorApp, TheCheckingProgramHandsOverWhateverItCannotDoAlone) {
         {"another version's marker", "Version", "2.54", {}, {}},
         {"the configuration cannot be read", "DefaultConfigurationFilenameV25", "/nulle/part.cfg", {}, {}},
         {"the results would replace the page", "VALExtension", "HTM", {}, {}},
-        {"a hive that is not UTF-8", "ViewerFilename", "\xe9" "diteur", {}, {}},
+        {"a hive that is not UTF-8", "ViewerFilename", QByteArray("\xe9") + "diteur", {}, {}},
         {"no page named", {}, {}, {QStringLiteral("-h")}, {}},
         {"the page cannot be read", {}, {}, {QStringLiteral("-h"), QStringLiteral("absente.htm")}, {}},
         {"a text tool", {}, {}, {QStringLiteral("-L"), QStringLiteral("page.htm")}, {}},
@@ -270,8 +274,9 @@ TEST_F(ValidatorApp, TheCheckingProgramHandsOverWhateverItCannotDoAlone) {
         writeAll(tmp.filePath(QStringLiteral("reg/HKEY_CURRENT_USER.ini")), hive);
         if (!c.option.isEmpty())
             editOption(c.option, c.value);
-        const QStringList arguments =
-            c.arguments.isEmpty() ? QStringList{QStringLiteral("-h"), QStringLiteral("page.htm")} : c.arguments;
+        const QStringList arguments = c.arguments.isEmpty()
+                                          ? QStringList{QStringLiteral("-h"), QStringLiteral("page.htm")}
+                                          : c.arguments;
         const RunResult r = run(arguments, checkingProgramAlone(), c.environment);
         EXPECT_TRUE(handedOver(r)) << c.why << ": " << r.stderrText.toStdString();
         EXPECT_FALSE(QFile::exists(tmp.filePath(QStringLiteral("pages/page.val")))) << c.why;
@@ -292,7 +297,8 @@ TEST_F(ValidatorApp, OnAScreenTheBoxWaitsForTheUser) {
         GTEST_SKIP() << "no X server could start";
     page(QStringLiteral("page.htm"), kPage);
     QProcess validator;
-    start(validator, {QStringLiteral("-h"), QStringLiteral("page.htm")}, QStringLiteral(VALIDATOR), onScreen(display));
+    start(validator, {QStringLiteral("-h"), QStringLiteral("page.htm")}, QStringLiteral(VALIDATOR),
+          onScreen(display));
     // Nobody listens for the editor: the box that says so stays up.
     EXPECT_FALSE(validator.waitForFinished(2500)) << validator.readAllStandardError().toStdString();
     EXPECT_TRUE(readAll(tmp.filePath(QStringLiteral("pages/page.val"))).endsWith("ENDOFFILE=YES\r\n"));
@@ -337,6 +343,46 @@ TEST_F(ValidatorApp, WithoutTheEditorWindowTheResultsAreCompleteAndTheBoxSaysSo)
                                                "attempting to notify the TForm1 Window")))
         << r.stderrText.toStdString();
     EXPECT_TRUE(readAll(tmp.filePath(QStringLiteral("pages/page.val"))).endsWith("ENDOFFILE=YES\r\n"));
+}
+
+// A folder where the results file would go cannot be opened as the results file: the check stops
+// at that step with its box, in the user's language, and the folder is left as it was.
+TEST_F(ValidatorApp, AResultsPathThatIsAFolderGivesTheOpeningBoxAndIsLeftAlone) {
+    const struct {
+        const char* language;
+        const char* box;
+    } cases[] = {
+        {"0",
+         "Verimot: Error Opening Output File: There was an error opening the output file \"page.val\". "
+         "The HTML document could not be validated.\n"},
+        {"1",
+         "Verimot : erreur \u00e0 l'ouverture du fichier de sortie: Une erreur s'est produite \u00e0 "
+         "l'ouverture du fichier de sortie \"page.val\". Le document HTML n'a pas pu \u00eatre "
+         "v\u00e9rifi\u00e9.\n"},
+    };
+    page(QStringLiteral("page.htm"), kPage);
+    page(QStringLiteral("page.val/garde.txt"), "garde");
+    auto folderLeftAlone = [this] {
+        const auto entries = [](const QString& folder) {
+            return QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+        };
+        EXPECT_EQ(entries(tmp.filePath(QStringLiteral("pages"))),
+                  (QStringList{QStringLiteral("page.htm"), QStringLiteral("page.val")}));
+        EXPECT_EQ(entries(tmp.filePath(QStringLiteral("pages/page.val"))),
+                  QStringList{QStringLiteral("garde.txt")});
+        EXPECT_EQ(readAll(tmp.filePath(QStringLiteral("pages/page.val/garde.txt"))), "garde");
+    };
+    for (const auto& c : cases) {
+        setOptions({{"Language", c.language}});
+        const RunResult r = run({QStringLiteral("-h"), QStringLiteral("page.htm")});
+        EXPECT_TRUE(r.stderrText.startsWith(QString::fromUtf8(c.box)))
+            << c.language << ": " << r.stderrText.toStdString();
+        folderLeftAlone();
+        // The checking program leaves a start with a box to show to the full program.
+        EXPECT_TRUE(
+            handedOver(run({QStringLiteral("-h"), QStringLiteral("page.htm")}, checkingProgramAlone())));
+        folderLeftAlone();
+    }
 }
 
 TEST_F(ValidatorApp, AFirstStartBeforeTheEditorSeedsTheProgramFolderAndChecks) {

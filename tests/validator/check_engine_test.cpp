@@ -182,12 +182,12 @@ TEST(ResultsWriter, ReplacesTheOldResultsWholeAndLeavesNothingElse) {
         EXPECT_EQ(contents(), results);
         EXPECT_EQ(entries(), std::vector<std::string>{"page.val"});
     }
-    // A folder in the way is left as it is, and the check says it failed.
+    // A folder in the way cannot be opened as the results file, and is left as it is.
     std::filesystem::remove(path);
     std::filesystem::create_directory(path);
     std::ofstream(path + "/keep.txt") << "x";
     ResultsWriter writer;
-    ASSERT_TRUE(writer.open(path));
+    EXPECT_FALSE(writer.open(path));
     EXPECT_FALSE(writer.commit("results\r\n"));
     EXPECT_TRUE(std::filesystem::is_regular_file(path + "/keep.txt"));
     EXPECT_EQ(entries(), std::vector<std::string>{"page.val"});

@@ -54,7 +54,7 @@ std::string resultsPathOf(std::string_view pagePath, const Options& options) {
 }
 
 std::vector<PlainBox> failureBoxes(const CheckFailure& failure, Language language) {
-    (void)language;
+    const bool french = language == Language::French;
     switch (failure.step) {
         case CheckStep::ActiveCategory:
             return {{"Verimot: No Active Categories",
@@ -76,6 +76,11 @@ std::vector<PlainBox> failureBoxes(const CheckFailure& failure, Language languag
                               "document could not be validated.",
                               failure.path)}};
         case CheckStep::OpenResults:
+            if (french)
+                return {{"Verimot : erreur à l'ouverture du fichier de sortie",
+                         withPath("Une erreur s'est produite à l'ouverture du fichier de sortie \"%s\". Le "
+                                  "document HTML n'a pas pu être vérifié.",
+                                  failure.path)}};
             return {
                 {"Verimot: Error Opening Output File",
                  withPath("There was an error opening the output file \"%s\". The HTML document could not "

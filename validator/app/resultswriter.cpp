@@ -27,6 +27,13 @@ void ResultsWriter::discard() {
 bool ResultsWriter::open(const std::string& path) {
     discard();
     path_ = path;
+    // The results are a file that replaces any old one: a folder (or a link to one) standing
+    // there cannot be opened as the results file, and is left alone.
+    struct stat existing {};
+    if (::stat(path_.c_str(), &existing) == 0 && S_ISDIR(existing.st_mode)) {
+        errno = EISDIR;
+        return false;
+    }
     std::string pattern = path_ + ".XXXXXX";
     fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd_ < 0)

@@ -15,7 +15,7 @@ public:
     ResultsWriter(const ResultsWriter&) = delete;
     ResultsWriter& operator=(const ResultsWriter&) = delete;
 
-    // Creates the temporary file; false when the folder cannot take it.
+    // Creates the temporary file; false when the folder cannot take it or a folder stands at path.
     bool open(const std::string& path);  // the path in the file system's bytes
     // Writes everything and puts the file in place; false on any failure (the old file, if any,
     // is then left as it was).
