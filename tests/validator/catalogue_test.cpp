@@ -44,54 +44,81 @@ TEST(Catalogue, EveryNumberHasBothTextsWithTheSameArguments) {
     std::set<int> found;
     int previous = 0;
     for (const CatalogueEntry& entry : catalogueEntries()) {
-        SCOPED_TRACE(entry.number);
-        EXPECT_GT(entry.number, previous);
-        previous = entry.number;
-        found.insert(entry.number);
-        EXPECT_EQ(catalogueEntry(entry.number), &entry);
+        SCOPED_TRACE(entry.number());
+        EXPECT_GT(entry.number(), previous);
+        previous = entry.number();
+        found.insert(entry.number());
+        EXPECT_EQ(catalogueEntry(entry.finding), &entry);
         EXPECT_FALSE(entry.english.empty());
         EXPECT_FALSE(entry.french.empty());
         EXPECT_NE(entry.english, entry.french);
         EXPECT_EQ(placeholders(entry.english), entry.arguments);
         EXPECT_EQ(placeholders(entry.french), entry.arguments);
-        EXPECT_EQ(entry.kind, kindOfNumber(entry.number));
+        EXPECT_EQ(entry.kind, kindOfNumber(entry.number()));
         EXPECT_EQ(entry.kind == FindingKind::Comment, entry.line == LineRule::None);
-        for (int i = 0; i < entry.hintCount(); ++i) {
-            ASSERT_NE(catalogueEntry(entry.hints[i]), nullptr) << "hint " << entry.hints[i];
-            EXPECT_EQ(catalogueEntry(entry.hints[i])->kind, FindingKind::Comment);
+        // Comments are given once per check each; only warnings about a name are given once per name.
+        EXPECT_EQ(entry.kind == FindingKind::Comment, entry.repeat == Repeat::OncePerCheck);
+        if (entry.repeat == Repeat::OncePerName) {
+            EXPECT_EQ(entry.kind, FindingKind::Warning);
+        }
+        for (const Finding hint : entry.hints) {
+            ASSERT_NE(catalogueEntry(hint), nullptr) << "hint " << int(hint);
+            EXPECT_EQ(catalogueEntry(hint)->kind, FindingKind::Comment);
         }
         if (entry.kind == FindingKind::Comment) {
-            EXPECT_EQ(entry.hintCount(), 0);
+            EXPECT_TRUE(entry.hints.empty());
         }
     }
     EXPECT_EQ(found, expected);
-    EXPECT_EQ(catalogueEntry(51), nullptr);
-    EXPECT_TRUE(catalogueText(999, Language::French).empty());
+    EXPECT_EQ(catalogueEntry(Finding(51)), nullptr);
+    EXPECT_EQ(catalogueEntry(Finding(999)), nullptr);
+    EXPECT_TRUE(catalogueText(Finding(999), Language::French).empty());
 }
 
-TEST(Catalogue, LineRulesAndHints) {
+TEST(Catalogue, NumbersLineRulesRepeatsAndHints) {
     struct Case {
+        Finding finding;
         int number;
         LineRule line;
-        std::vector<int> hints;
+        Repeat repeat;
+        std::vector<Finding> hints;
     };
     const Case cases[] = {
-        {50, LineRule::CurrentLine, {210}}, {55, LineRule::TagLine, {}},
-        {69, LineRule::OpenTagLine, {}},    {74, LineRule::TagLine, {200}},
-        {93, LineRule::ByteLine, {206}},    {301, LineRule::TagLine, {218, 219}},
-        {107, LineRule::TagLine, {215}},    {216, LineRule::None, {}},
+        {Finding::TooManyErrors, 50, LineRule::CurrentLine, Repeat::Always, {Finding::ErrorLimitHint}},
+        {Finding::QuotedTagName, 55, LineRule::TagLine, Repeat::Always, {}},
+        {Finding::UnknownTag, 65, LineRule::TagLine, Repeat::Always, {}},
+        {Finding::UnclosedTag, 69, LineRule::OpenTagLine, Repeat::Always, {}},
+        {Finding::NestingError, 74, LineRule::TagLine, Repeat::Always, {Finding::NestingHint}},
+        {Finding::HighByte, 93, LineRule::ByteLine, Repeat::Always, {Finding::HighBytesHint}},
+        {Finding::ValueInSingleQuotes,
+         301,
+         LineRule::TagLine,
+         Repeat::Always,
+         {Finding::QuoteRequirementsHint, Finding::QuotesEquivalentHint}},
+        {Finding::ClosingRulesDiffer, 100, LineRule::TagLine, Repeat::OncePerName, {}},
+        {Finding::UndefinedCategory, 101, LineRule::TagLine, Repeat::OncePerName, {}},
+        {Finding::RepeatedAttribute, 103, LineRule::TagLine, Repeat::Always, {}},
+        {Finding::IgnoreRulesDiffer, 105, LineRule::TagLine, Repeat::OncePerName, {}},
+        {Finding::EntityInUndefinedCategory, 106, LineRule::CurrentLine, Repeat::OncePerName, {}},
+        {Finding::MissingAdvisedAttribute,
+         107,
+         LineRule::TagLine,
+         Repeat::Always,
+         {Finding::MissingAttributeWarningsHint}},
+        {Finding::FirstTagInContainer, 216, LineRule::None, Repeat::OncePerCheck, {}},
     };
     for (const Case& c : cases) {
-        const CatalogueEntry* entry = catalogueEntry(c.number);
-        ASSERT_NE(entry, nullptr);
+        const CatalogueEntry* entry = catalogueEntry(c.finding);
+        ASSERT_NE(entry, nullptr) << c.number;
+        EXPECT_EQ(entry->number(), c.number);
         EXPECT_EQ(entry->line, c.line) << c.number;
-        EXPECT_EQ(std::vector<int>(entry->hints.begin(), entry->hints.begin() + entry->hintCount()), c.hints)
-            << c.number;
+        EXPECT_EQ(entry->repeat, c.repeat) << c.number;
+        EXPECT_EQ(entry->hints, c.hints) << c.number;
     }
 }
 
 TEST(Catalogue, FrenchTextsComeOutInWindows1252) {
-    EXPECT_EQ(findingText(74, Language::French, {"TABLE", "TR", 12}),
+    EXPECT_EQ(findingText(Finding::NestingError, Language::French, {"TABLE", "TR", 12}),
               "La balise fermante de \"TABLE\" a \xE9t\xE9 trouv\xE9"
               "e, mais elle devrait \xEAtre pr\xE9\x63\xE9\x64\xE9"
               "e par la balise fermante de \"TR\" qui a \xE9t\xE9 ouverte \xE0 la ligne 12.");
@@ -100,7 +127,7 @@ TEST(Catalogue, FrenchTextsComeOutInWindows1252) {
         const bool accented =
             std::any_of(entry.french.begin(), entry.french.end(), [](char c) { return c & 0x80; });
         if (accented) {
-            EXPECT_FALSE(platform::isValidUtf8(french)) << entry.number;
+            EXPECT_FALSE(platform::isValidUtf8(french)) << entry.number();
         }
         EXPECT_EQ(
             platform::encodeText(platform::decodeWindows1252(french), platform::TextEncoding::Windows1252),
@@ -109,41 +136,44 @@ TEST(Catalogue, FrenchTextsComeOutInWindows1252) {
 }
 
 TEST(Catalogue, ExactTextsWithTheirArguments) {
-    EXPECT_EQ(findingText(103, Language::English, {"ALT", 2, "IMG"}),
+    EXPECT_EQ(findingText(Finding::RepeatedAttribute, Language::English, {"ALT", 2, "IMG"}),
               "The attribute \"ALT\" appears 2 times in the tag name \"IMG\".");
-    EXPECT_EQ(findingText(216, Language::English, {"TR", "TR"}),
+    EXPECT_EQ(findingText(Finding::FirstTagInContainer, Language::English, {"TR", "TR"}),
               "The first tag name in the document was out of range. The document has been validated with the "
               "assumption that you are validating a block of HTML that belongs in a <TR> ... </TR> section.");
-    EXPECT_EQ(findingText(64, Language::English, {49}),
+    EXPECT_EQ(findingText(Finding::TooManyAttributes, Language::English, {49}),
               "Too many attributes! Cannot check past first 49 attributes.");
-    // Error 58 ends with one space in both languages.
-    EXPECT_EQ(findingText(58, Language::English), "Unusual error; attribute name too long. ");
-    EXPECT_EQ(findingText(58, Language::French), "Erreur inhabituelle; le nom de l'attribut est trop long. ");
+    // AttributeNameTooLong ends with one space in both languages.
+    EXPECT_EQ(findingText(Finding::AttributeNameTooLong, Language::English),
+              "Unusual error; attribute name too long. ");
+    EXPECT_EQ(findingText(Finding::AttributeNameTooLong, Language::French),
+              "Erreur inhabituelle; le nom de l'attribut est trop long. ");
     // Spacing inside texts is kept as it is.
-    EXPECT_NE(catalogueText(207, Language::French).find("Si  vous"), std::string::npos);
-    EXPECT_NE(catalogueText(212, Language::English).find("<% ... %>"), std::string::npos);
+    EXPECT_NE(catalogueText(Finding::AmpersandHint, Language::French).find("Si  vous"), std::string::npos);
+    EXPECT_NE(catalogueText(Finding::ServerBlocksCollapsed, Language::English).find("<% ... %>"),
+              std::string::npos);
 }
 
 TEST(Catalogue, ALanguageOtherThanFrenchIsEnglish) {
     EXPECT_EQ(languageFromOption(1), Language::French);
     for (int value : {0, 2, -1, 7}) {
         EXPECT_EQ(languageFromOption(value), Language::English);
-        EXPECT_EQ(findingText(65, languageFromOption(value), {"BLINK"}),
+        EXPECT_EQ(findingText(Finding::UnknownTag, languageFromOption(value), {"BLINK"}),
                   "The tag name \"BLINK\" is not in the HTML Configuration.");
     }
 }
 
-TEST(Catalogue, ErrorFiftyThreeWithoutStrictCommentsLeavesOutTheCommentEnd) {
+TEST(Catalogue, EndInTagWithoutStrictCommentsLeavesOutTheCommentEnd) {
     for (Language language : kBoth) {
-        std::string strict = catalogueText(53, language);
+        std::string strict = catalogueText(Finding::EndInTag, language);
         const size_t at = strict.find("'-->', ");
         ASSERT_NE(at, std::string::npos);
-        EXPECT_EQ(nonStrictError53Text(language), strict.erase(at, 7));
+        EXPECT_EQ(nonStrictEndInTagText(language), strict.erase(at, 7));
     }
 }
 
 TEST(Catalogue, ComposedErrorsAreBuiltFromTheirPieces) {
-    const std::string en = findingText(86, Language::English, {"SIZE", "-3"}) +
+    const std::string en = findingText(Finding::InvalidValue, Language::English, {"SIZE", "-3"}) +
                            fragmentText(Fragment::OneValue, Language::English) +
                            valueTypeDescription(1, Language::English) + ".";
     EXPECT_EQ(en,
@@ -151,7 +181,7 @@ TEST(Catalogue, ComposedErrorsAreBuiltFromTheirPieces) {
               "following "
               "value: a positive integer.");
     const std::vector<std::string> names = {"\"LEFT\"", "\"RIGHT\"", "a percent"};
-    const std::string fr = findingText(86, Language::French, {"ALIGN", "top"}) +
+    const std::string fr = findingText(Finding::InvalidValue, Language::French, {"ALIGN", "top"}) +
                            fragmentText(Fragment::SeveralValues, Language::French) +
                            joinNames(names, Conjunction::Or, Language::French) + ".";
     EXPECT_EQ(fr,
@@ -171,8 +201,6 @@ TEST(Catalogue, ComposedErrorsAreBuiltFromTheirPieces) {
             EXPECT_EQ(!valueTypeDescription(code, language).empty(), listed) << code;
     }
     for (int code : {-1, 0, 21, 1000}) EXPECT_TRUE(valueTypeDescription(code, Language::English).empty());
-    EXPECT_NE(newerConfigurationText(Language::French).find("\xEAtes"), std::string::npos);
-    EXPECT_EQ(newerConfigurationCaption(Language::English), "Verimot: Need To Update Executable");
 }
 
 TEST(Catalogue, NamesAreJoinedInEitherLanguage) {

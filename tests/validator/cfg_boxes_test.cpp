@@ -220,5 +220,4 @@ TEST(CfgBoxTexts, TextsForTheOtherBoxes) {
     EXPECT_TRUE(newerVersionBox(1).text.startsWith("Le fichier de configuration HTML"));
     EXPECT_EQ(newerVersionBox(2).caption, "Verimot: Need To Update Executable");
     EXPECT_EQ(newerVersionBox(0).caption, "Verimot: Need To Update Executable");
-    EXPECT_EQ(noActiveCategoriesBox().caption, "Verimot: No Active Categories");
 }

@@ -93,17 +93,22 @@ TEST(ValueTypes, EachTypeAcceptsWhatItDescribes) {
 
 TEST(QuotationRules, EachRuleFailsWithItsError) {
     const QuoteKind none = QuoteKind::None, single = QuoteKind::Single, dbl = QuoteKind::Double;
+    const std::optional<Finding> kept;
+    const Finding needsDouble = Finding::ValueNotInDoubleQuotes, inSingle = Finding::ValueInSingleQuotes,
+                  inQuotes = Finding::ValueInQuotes, needsSingle = Finding::ValueNotInSingleQuotes,
+                  needsQuotes = Finding::ValueNotQuoted;
     const struct {
         int rule;
         QuoteKind quote;
         bool equivalent;
-        int error;
+        std::optional<Finding> error;
     } cases[] = {
-        {0, dbl, false, 0},   {0, single, false, 82}, {0, none, false, 82},  {1, single, false, 301},
-        {1, none, false, 0},  {2, dbl, false, 83},    {2, none, false, 0},   {7, none, false, 0},
-        {8, dbl, false, 300}, {8, single, false, 0},  {9, none, false, 302}, {9, single, false, 0},
-        {0, single, true, 0}, {0, none, true, 302},   {1, single, true, 0},  {8, dbl, true, 0},
-        {42, none, false, 0},
+        {0, dbl, false, kept},        {0, single, false, needsDouble}, {0, none, false, needsDouble},
+        {1, single, false, inSingle}, {1, none, false, kept},          {2, dbl, false, inQuotes},
+        {2, none, false, kept},       {7, none, false, kept},          {8, dbl, false, needsSingle},
+        {8, single, false, kept},     {9, none, false, needsQuotes},   {9, single, false, kept},
+        {0, single, true, kept},      {0, none, true, needsQuotes},    {1, single, true, kept},
+        {8, dbl, true, kept},         {42, none, false, kept},
     };
     for (const auto& c : cases)
         EXPECT_EQ(quotationError(c.rule, c.quote, c.equivalent), c.error) << c.rule << " " << int(c.quote);
@@ -111,15 +116,15 @@ TEST(QuotationRules, EachRuleFailsWithItsError) {
 
 TEST(FindingsOrder, ByLineThenMessagesThenComments) {
     FindingsList list;
-    list.add(FindingType::ErrorForTag, 9, -1, "e9");
-    list.add(FindingType::Comment, -1, 201, "c1");
-    list.add(FindingType::Message, 3, -1, "m3");
-    list.add(FindingType::WarningAtLine, 3, -1, "w3");
-    list.add(FindingType::ErrorAtLine, 1, -1, "e1");
-    list.add(FindingType::ErrorAtLine, 3, -1, "e3");
-    list.add(FindingType::Comment, -1, 200, "c2");
+    list.add(FindingType::ErrorForTag, 9, "e9");
+    list.add(FindingType::Comment, -1, "c1");
+    list.add(FindingType::Message, 3, "m3");
+    list.add(FindingType::WarningAtLine, 3, "w3");
+    list.add(FindingType::ErrorAtLine, 1, "e1");
+    list.add(FindingType::ErrorAtLine, 3, "e3");
+    list.add(FindingType::Comment, -1, "c2");
     std::vector<std::string> order;
-    for (const Finding& f : list.ordered()) order.push_back(f.text + ":" + std::to_string(f.ordinal));
+    for (const ReportedFinding& f : list.ordered()) order.push_back(f.text + ":" + std::to_string(f.ordinal));
     EXPECT_EQ(order, (std::vector<std::string>{"e1:2", "w3:1", "e3:3", "m3:1", "e9:1", "c1:1", "c2:2"}));
     EXPECT_EQ(list.firstErrorLine(), 1);
     EXPECT_EQ(list.firstWarningLine(), 3);

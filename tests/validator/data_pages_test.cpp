@@ -22,7 +22,9 @@
 using namespace validator;
 
 // Page names in test output.
-void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
+void PrintTo(const QString& text, std::ostream* out) {
+    *out << text.toStdString();
+}
 
 namespace {
 
@@ -45,16 +47,22 @@ using Marks = std::vector<std::pair<int, int>>;
 Results readResults(const QString& path) {
     Results results;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return results;
+    if (!file.open(QIODevice::ReadOnly))
+        return results;
     for (const QByteArray& raw : file.readAll().split('\n')) {
         const QByteArray line = raw.endsWith('\r') ? raw.chopped(1) : raw;
         const qsizetype eq = line.indexOf('=');
-        if (eq < 0) continue;
+        if (eq < 0)
+            continue;
         const QByteArray key = line.left(eq), value = line.mid(eq + 1);
-        if (key == "MESSAGETYPE") results.findings.push_back({QString::fromLatin1(value), -1, {}});
-        else if (key == "LINENUMBER" && !results.findings.empty()) results.findings.back().line = value.toInt();
-        else if (key == "MESSAGE" && !results.findings.empty()) results.findings.back().text = value;
-        else if (key == "ENDOFFILE") results.complete = value == "YES";
+        if (key == "MESSAGETYPE")
+            results.findings.push_back({QString::fromLatin1(value), -1, {}});
+        else if (key == "LINENUMBER" && !results.findings.empty())
+            results.findings.back().line = value.toInt();
+        else if (key == "MESSAGE" && !results.findings.empty())
+            results.findings.back().text = value;
+        else if (key == "ENDOFFILE")
+            results.complete = value == "YES";
     }
     return results;
 }
@@ -65,7 +73,8 @@ int catalogueNumber(const QByteArray& text, FindingKind kind) {
     int best = -1;
     qsizetype bestLength = -1;
     for (const CatalogueEntry& entry : catalogueEntries()) {
-        if (entry.kind != kind) continue;
+        if (entry.kind != kind)
+            continue;
         QString pattern = QStringLiteral("^");
         const QString catalogue = QString::fromLatin1(entry.english);
         static const QRegularExpression placeholder(QStringLiteral("%[sd]"));
@@ -79,7 +88,7 @@ int catalogueNumber(const QByteArray& text, FindingKind kind) {
         pattern += QRegularExpression::escape(catalogue.mid(last));
         const QRegularExpression re(pattern, QRegularExpression::DotMatchesEverythingOption);
         if (re.match(QString::fromLatin1(text)).hasMatch() && qsizetype(entry.english.size()) > bestLength) {
-            best = entry.number;
+            best = entry.number();
             bestLength = qsizetype(entry.english.size());
         }
     }
@@ -89,8 +98,10 @@ int catalogueNumber(const QByteArray& text, FindingKind kind) {
 Marks foundMarks(const Results& results) {
     Marks found;
     for (const Finding& f : results.findings) {
-        if (f.type == "ERROR") found.emplace_back(f.line, catalogueNumber(f.text, FindingKind::Error));
-        if (f.type == "WARNING") found.emplace_back(f.line, catalogueNumber(f.text, FindingKind::Warning));
+        if (f.type == "ERROR")
+            found.emplace_back(f.line, catalogueNumber(f.text, FindingKind::Error));
+        if (f.type == "WARNING")
+            found.emplace_back(f.line, catalogueNumber(f.text, FindingKind::Warning));
     }
     std::sort(found.begin(), found.end());
     return found;
@@ -105,8 +116,10 @@ Marks expectedMarks(const QString& page) {
     for (const QByteArray& line : file.readAll().split('\n')) {
         ++lineNumber;
         const auto m = mark.match(QString::fromLatin1(line));
-        if (!m.hasMatch()) continue;
-        for (const QString& n : m.captured(1).split(' ', Qt::SkipEmptyParts)) expected.emplace_back(lineNumber, n.toInt());
+        if (!m.hasMatch())
+            continue;
+        for (const QString& n : m.captured(1).split(' ', Qt::SkipEmptyParts))
+            expected.emplace_back(lineNumber, n.toInt());
     }
     std::sort(expected.begin(), expected.end());
     return expected;
@@ -115,7 +128,8 @@ Marks expectedMarks(const QString& page) {
 std::string describe(const Results& results) {
     std::string out;
     for (const Finding& f : results.findings)
-        out += f.type.toStdString() + " line " + std::to_string(f.line) + ": " + f.text.left(200).toStdString() + "\n";
+        out += f.type.toStdString() + " line " + std::to_string(f.line) + ": " +
+               f.text.left(200).toStdString() + "\n";
     return out;
 }
 
@@ -125,7 +139,8 @@ protected:
         ASSERT_TRUE(dir_.isValid());
         ASSERT_TRUE(QDir(dir_.path()).mkpath("registry") && QDir(dir_.path()).mkpath("home") &&
                     QDir(dir_.path()).mkpath("run"));
-        QFile::setPermissions(dir_.filePath("run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(dir_.filePath("run"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         env_ = QProcessEnvironment::systemEnvironment();
         env_.insert("TRAMELLE_REGISTRY", dir_.filePath("registry"));
         env_.insert("TRAMELLE_HOME", dir_.filePath("home"));
@@ -134,7 +149,8 @@ protected:
         // What the editor writes at its start: the configuration every check loads.
         qputenv("TRAMELLE_REGISTRY", dir_.filePath("registry").toLocal8Bit());
         ASSERT_TRUE(platform::Registry::write(platform::Hive::CurrentUser, Options::kUserKey,
-                                              "DefaultConfigurationFilenameV25", QStringLiteral(TRAMELLE_SHIPPED_CFG)));
+                                              "DefaultConfigurationFilenameV25",
+                                              QStringLiteral(TRAMELLE_SHIPPED_CFG)));
     }
 
     void setLanguage(int language) {
@@ -163,7 +179,8 @@ class ShippedPages : public PageCheck, public ::testing::WithParamInterface<QStr
 
 std::vector<QString> pageNames() {
     std::vector<QString> names;
-    for (const QString& name : QDir(kPagesDir).entryList({"*.htm"}, QDir::Files, QDir::Name)) names.push_back(name);
+    for (const QString& name : QDir(kPagesDir).entryList({"*.htm"}, QDir::Files, QDir::Name))
+        names.push_back(name);
     return names;
 }
 
@@ -189,11 +206,16 @@ TEST_F(PageCheck, MessagesWhenUsedFollowTheLanguage) {
         const Results results = check("html401-transitional.htm");
         int messages = 0;
         for (const Finding& f : results.findings) {
-            if (f.type != "MESSAGE") continue;
+            if (f.type != "MESSAGE")
+                continue;
             ++messages;
             EXPECT_FALSE(f.text.contains("ENGLISH")) << f.text.toStdString();
             EXPECT_EQ(f.text.contains("deprecated"), language == 0) << f.text.toStdString();
-            EXPECT_EQ(f.text.contains("d\xE9" "conseill\xE9" "e"), language == 1) << f.text.toStdString();
+            EXPECT_EQ(f.text.contains("d\xE9"
+                                      "conseill\xE9"
+                                      "e"),
+                      language == 1)
+                << f.text.toStdString();
         }
         EXPECT_GE(messages, 5) << describe(results);
     }

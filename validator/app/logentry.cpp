@@ -150,7 +150,7 @@ std::string logEntryText(const LogInput& in, const Options& options) {
     LineWalker lines(in.page);
     int counters[7] = {};
     int previousLine = -1;
-    for (const Finding& f : r.findings) {
+    for (const ReportedFinding& f : r.findings) {
         const bool logged =
             (isError(f.type) && options.LogErrors) || (isWarning(f.type) && options.LogWarnings);
         if (!logged)

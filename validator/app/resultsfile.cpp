@@ -75,7 +75,7 @@ std::string resultsBody(const CheckReport& report, const Options& options) {
     line(out, "NUMBEROFERRORS", report.errors);
     line(out, "NUMBEROFWARNINGS", report.warnings);
     line(out, "MAXMESSAGECHARS", report.longestText);
-    for (const Finding& f : report.findings) {
+    for (const ReportedFinding& f : report.findings) {
         line(out, "MESSAGETYPE", typeName(f.type));
         line(out, "MESSAGENUMBER", f.ordinal);
         if (f.type != FindingType::Comment)

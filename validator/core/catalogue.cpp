@@ -1,6 +1,5 @@
 #include "catalogue.h"
 
-
 #include <algorithm>
 #include <optional>
 #include <vector>
@@ -13,10 +12,11 @@ namespace {
 
 // The texts as they stand in the source (UTF-8).
 struct RawEntry {
-    int number;
+    Finding finding;
     FindingKind kind;
     LineRule line;
-    std::array<int, 2> hints;
+    Repeat repeat;
+    std::array<Finding, 2> hints;  // Finding{} where there is none
     const char* arguments;
     const char* english;
     const char* french;
@@ -40,6 +40,7 @@ struct RawPair {
 
 constexpr int kFragmentCount = static_cast<int>(Fragment::SeveralValues) + 1;
 constexpr int kHighestValueType = 20;
+constexpr int kHighestNumber = static_cast<int>(Finding::EmptyTag);
 
 using Bilingual = std::array<std::string, 2>;
 
@@ -60,26 +61,27 @@ struct Catalogue {
     std::vector<CatalogueEntry> entries;  // ascending by number
     std::array<Bilingual, kFragmentCount> fragments;
     std::array<Bilingual, kHighestValueType + 1> valueTypes;  // by code; empty when not listed
-    Bilingual nonStrictError53;
-    Bilingual newerConfigurationText;
-    Bilingual newerConfigurationCaption;
+    std::array<const CatalogueEntry*, kHighestNumber + 1> byNumber{};
+    Bilingual nonStrictEndInTag;
     std::string empty;
 
     Catalogue() {
-        for (const RawEntry& raw : kRawEntries)
-            entries.push_back({raw.number, raw.kind, raw.line, raw.hints, raw.arguments,
+        for (const RawEntry& raw : kRawEntries) {
+            std::vector<Finding> hints;
+            for (const Finding hint : raw.hints)
+                if (hint != Finding{})
+                    hints.push_back(hint);
+            entries.push_back({raw.finding, raw.kind, raw.line, raw.repeat, std::move(hints), raw.arguments,
                                toWindows1252(raw.english), toWindows1252(raw.french)});
+        }
         std::sort(entries.begin(), entries.end(),
-                  [](const CatalogueEntry& a, const CatalogueEntry& b) { return a.number < b.number; });
+                  [](const CatalogueEntry& a, const CatalogueEntry& b) { return a.number() < b.number(); });
+        for (const CatalogueEntry& entry : entries) byNumber[std::size_t(entry.number())] = &entry;
         for (const RawFragment& raw : kRawFragments)
             fragments[static_cast<int>(raw.fragment)] = toWindows1252(raw.english, raw.french);
         for (const RawValueType& raw : kRawValueTypes)
             valueTypes[raw.code] = toWindows1252(raw.english, raw.french);
-        nonStrictError53 = toWindows1252(kRawNonStrictError53.english, kRawNonStrictError53.french);
-        newerConfigurationText =
-            toWindows1252(kRawNewerConfigurationText.english, kRawNewerConfigurationText.french);
-        newerConfigurationCaption =
-            toWindows1252(kRawNewerConfigurationCaption.english, kRawNewerConfigurationCaption.french);
+        nonStrictEndInTag = toWindows1252(kRawNonStrictEndInTag.english, kRawNonStrictEndInTag.french);
     }
 };
 
@@ -144,20 +146,18 @@ std::span<const CatalogueEntry> catalogueEntries() {
     return catalogue().entries;
 }
 
-const CatalogueEntry* catalogueEntry(int number) {
-    const auto& entries = catalogue().entries;
-    auto it = std::lower_bound(entries.begin(), entries.end(), number,
-                               [](const CatalogueEntry& entry, int n) { return entry.number < n; });
-    return it != entries.end() && it->number == number ? &*it : nullptr;
+const CatalogueEntry* catalogueEntry(Finding finding) {
+    const int number = static_cast<int>(finding);
+    return number >= 0 && number <= kHighestNumber ? catalogue().byNumber[std::size_t(number)] : nullptr;
 }
 
-const std::string& catalogueText(int number, Language language) {
-    const CatalogueEntry* entry = catalogueEntry(number);
+const std::string& catalogueText(Finding finding, Language language) {
+    const CatalogueEntry* entry = catalogueEntry(finding);
     return entry ? entry->text(language) : catalogue().empty;
 }
 
-const std::string& nonStrictError53Text(Language language) {
-    return pick(catalogue().nonStrictError53, language);
+const std::string& nonStrictEndInTagText(Language language) {
+    return pick(catalogue().nonStrictEndInTag, language);
 }
 
 const std::string& fragmentText(Fragment fragment, Language language) {
@@ -188,14 +188,6 @@ std::string joinNames(std::span<const std::string> names, Conjunction conjunctio
         joined += names[i];
     }
     return joined;
-}
-
-const std::string& newerConfigurationCaption(Language language) {
-    return pick(catalogue().newerConfigurationCaption, language);
-}
-
-const std::string& newerConfigurationText(Language language) {
-    return pick(catalogue().newerConfigurationText, language);
 }
 
 std::string TextArg::toText() const {
@@ -259,8 +251,8 @@ std::string bilingualFilter(std::string_view text, Language language) {
     return std::string(text);
 }
 
-std::string findingText(int number, Language language, std::initializer_list<TextArg> args) {
-    return bilingualFilter(formatText(catalogueText(number, language), args), language);
+std::string findingText(Finding finding, Language language, std::initializer_list<TextArg> args) {
+    return bilingualFilter(formatText(catalogueText(finding, language), args), language);
 }
 
 }  // namespace validator

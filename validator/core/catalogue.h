@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 namespace validator {
 
@@ -27,6 +28,96 @@ inline Language languageFromOption(int value) {
 
 enum class FindingKind { Error, Warning, Comment };
 
+// Every finding a check can make, named after what it means; its value is its number in the
+// catalogue.
+enum class Finding : int {
+    // Errors.
+    TooManyErrors = 50,
+    LessThanInTag = 52,  // a "<" where the ">" of a tag was awaited
+    EndInTag = 53,       // the page ends inside a tag, comment or block
+    StrayGreaterThan = 54,
+    QuotedTagName = 55,
+    MissingQuote = 56,
+    TextAfterQuotedString = 57,
+    AttributeNameTooLong = 58,
+    QuotedAttributeName = 59,
+    MissingAttributeValue = 60,  // "=" with nothing after it
+    SpacesAroundEqualSign = 61,
+    LineEndInQuote = 62,
+    QuoteInWord = 63,
+    TooManyAttributes = 64,
+    UnknownTag = 65,
+    InactiveTag = 66,
+    TagOutOfRange = 67,
+    OutOfMemory = 68,
+    UnclosedTag = 69,
+    SpacesAfterLessThan = 71,
+    ClosingTagWithExtraText = 72,
+    SpacesAfterSlash = 73,
+    NestingError = 74,
+    ClosingTagNeverOpened = 75,
+    SpacesBeforeGreaterThan = 76,
+    MisplacedEqualSign = 77,
+    ClosingTagNotAllowed = 78,
+    MissingRequiredAttribute = 79,
+    InactiveAttribute = 81,
+    ValueNotInDoubleQuotes = 82,
+    ValueInQuotes = 83,
+    ValueCaseDiffers = 84,
+    InvalidAttribute = 85,
+    InvalidValue = 86,
+    LooseComment = 87,  // a comment that is not "<!-- ... -->"
+    MissingClosingTagName = 88,
+    AttributeWithoutValue = 89,
+    TooManyWarnings = 90,
+    EndWhileIgnoring = 91,  // the closing tag that ends ignoring never came
+    EndInQuote = 92,
+    HighByte = 93,
+    QuoteInText = 94,
+    EntityWithoutSemicolon = 95,
+    UnknownEntity = 96,
+    InactiveEntity = 97,
+    ExtraPrologue = 98,
+    ValueNotInSingleQuotes = 300,
+    ValueInSingleQuotes = 301,
+    ValueNotQuoted = 302,
+    EntityCaseDiffers = 303,
+    EmptyTag = 304,
+    // Warnings.
+    ClosingRulesDiffer = 100,  // entries of one tag name disagree on its closing tag
+    UndefinedCategory = 101,
+    GreaterThanInComment = 102,
+    RepeatedAttribute = 103,
+    LessThanInComment = 104,
+    IgnoreRulesDiffer = 105,  // entries of one tag name disagree on ignoring up to its closing tag
+    EntityInUndefinedCategory = 106,
+    MissingAdvisedAttribute = 107,
+    TagWithoutAttributes = 108,
+    // Comments: the options that would silence a finding, and what the check did to a tag.
+    NestingHint = 200,
+    MultiLineQuotesHint = 201,
+    SpacesAroundEqualSignHint = 202,
+    StrictCommentsHint = 203,
+    UnclosedQuoteHint = 205,
+    HighBytesHint = 206,
+    AmpersandHint = 207,
+    CommentWarningsHint = 208,
+    QuotesInTextHint = 209,
+    ErrorLimitHint = 210,
+    WarningLimitHint = 211,
+    ServerBlocksCollapsed = 212,
+    HexadecimalEntitiesHint = 213,
+    UnicodeEntitiesHint = 214,
+    MissingAttributeWarningsHint = 215,
+    FirstTagInContainer = 216,
+    QuoteRequirementsHint = 218,
+    QuotesEquivalentHint = 219,
+    ProcessingBlocksCollapsed = 220,
+    SpacesInTagsHint = 221,
+    FirstTagAnywhereHint = 222,
+    MacrosCollapsed = 224,
+};
+
 // Which line a finding carries.
 enum class LineRule {
     CurrentLine,  // the line the scanner was on
@@ -36,35 +127,44 @@ enum class LineRule {
     None,         // comments carry no line
 };
 
+// How often a check gives a finding.
+enum class Repeat {
+    Always,
+    OncePerName,   // once for each name it concerns (a tag, an attribute, an entity)
+    OncePerCheck,  // the comments
+};
+
 struct CatalogueEntry {
-    int number;
+    Finding finding;
     FindingKind kind;
     LineRule line;
-    // The comments recorded with this finding, in order; 0 ends the list.
-    std::array<int, 2> hints;
+    Repeat repeat;
+    // The comments recorded with this finding, in order.
+    std::vector<Finding> hints;
     // The kinds of the arguments in the order the texts take them: 's' a text, 'd' a number.
     std::string arguments;
     std::string english;  // Windows-1252
     std::string french;   // Windows-1252
 
+    int number() const { return static_cast<int>(finding); }
     const std::string& text(Language language) const {
         return language == Language::French ? french : english;
     }
-    int hintCount() const { return hints[0] == 0 ? 0 : hints[1] == 0 ? 1 : 2; }
 };
 
 // Every entry, ascending by number.
 std::span<const CatalogueEntry> catalogueEntries();
-// Nothing for a number that is not in the catalogue.
-const CatalogueEntry* catalogueEntry(int number);
+// The entry of a finding; nothing for a number that is not in the catalogue.
+const CatalogueEntry* catalogueEntry(Finding finding);
 
-// The catalogue text of a number in a language; empty for an unknown number.
-const std::string& catalogueText(int number, Language language);
+// The catalogue text of a finding in a language; empty for a number not in the catalogue.
+const std::string& catalogueText(Finding finding, Language language);
 
-// Error 53 has a second text, used when strict comments are off.
-const std::string& nonStrictError53Text(Language language);
+// The page ending inside a tag has a second text, used when strict comments are off.
+const std::string& nonStrictEndInTagText(Language language);
 
-// Text fragments appended to errors 67, 85 and 86; each begins with a space.
+// Text fragments appended to TagOutOfRange, InvalidAttribute and InvalidValue; each begins with a
+// space.
 enum class Fragment {
     ValidRange,
     InvalidRange,
@@ -78,17 +178,13 @@ enum class Fragment {
 };
 const std::string& fragmentText(Fragment fragment, Language language);
 
-// How a built-in value type (codes 1 to 20) is described in error 86; empty for the types that
+// How a built-in value type (codes 1 to 20) is described in InvalidValue; empty for the types that
 // are never listed and for unknown codes.
 const std::string& valueTypeDescription(int builtinCode, Language language);
 
 // Names joined for a text: "a", "a and b", "a, b, and c" (French "et"/"ou").
 enum class Conjunction { And, Or };
 std::string joinNames(std::span<const std::string> names, Conjunction conjunction, Language language);
-
-// The box shown once per process when the configuration names a value type this program lacks.
-const std::string& newerConfigurationCaption(Language language);
-const std::string& newerConfigurationText(Language language);
 
 // One argument of a text: bytes for "%s", a number for "%d".
 class TextArg {
@@ -119,6 +215,6 @@ std::string bilingualFilter(std::string_view text, Language language);
 
 // The finished text of a catalogue finding: its text in the language, arguments filled, passed
 // through the bilingual filter.
-std::string findingText(int number, Language language, std::initializer_list<TextArg> args = {});
+std::string findingText(Finding finding, Language language, std::initializer_list<TextArg> args = {});
 
 }  // namespace validator

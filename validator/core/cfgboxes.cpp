@@ -195,12 +195,4 @@ BoxText newerVersionBox(int language) {
                 "need to update the executable tramellehtml.exe.")};
 }
 
-BoxText noActiveCategoriesBox() {
-    return {QStringLiteral("Verimot: No Active Categories"),
-            QStringLiteral(
-                "There are no active categories. You must select at least one category to be active by "
-                "adding it to the Active Categories List Box in the HTML Categories Dialog Box that is "
-                "accessible from the Settings Pull Down Menu.")};
-}
-
 }  // namespace validator

@@ -76,8 +76,6 @@ BoxText limitReachedBox();
 // A check meeting a value of a built-in type this version does not know; language 1 is French,
 // any other value English.
 BoxText newerVersionBox(int language);
-// A check with no active category.
-BoxText noActiveCategoriesBox();
 
 // The file dialogs' filter and titles for configuration files.
 inline constexpr char kConfigFileFilter[] = "Verimot Config Files (*.cfg)";

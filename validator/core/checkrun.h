@@ -78,7 +78,7 @@ private:
     std::vector<int> recordNameIds_;  // attribute name id of each record
     std::vector<char> recordNames_;   // by attribute name id: a record holds that name
     std::vector<int> visited_, usedIds_, failedIds_, dropped_;  // kept between tags to spare allocations
-    std::string validAttributes_;  // the composed part of error 85, made once per tag
+    std::string validAttributes_;  // the composed part of InvalidAttribute, made once per tag
     bool validAttributesMade_ = false;
     std::unordered_set<int> messagesGiven_;  // tag ids whose message when used was given
 };

@@ -84,11 +84,11 @@ void CheckRun::handleTag(std::string& text) {
     const FoldResult folded = foldNestedBlocks(text, options_.IgnoreActiveServer, options_.CollapseASPInTags);
     counts_.serverSections += folded.serverBlocks;
     if (folded.collapsedServer)
-        reporter_.comment(212);
+        reporter_.comment(Finding::ServerBlocksCollapsed);
     if (folded.collapsedProcessing)
-        reporter_.comment(220);
+        reporter_.comment(Finding::ProcessingBlocksCollapsed);
     if (folded.collapsedMacro)
-        reporter_.comment(224);
+        reporter_.comment(Finding::MacrosCollapsed);
 
     std::size_t first = 0;
     while (first < text.size() && isBlank(text[first])) ++first;
@@ -101,18 +101,18 @@ void CheckRun::handleTag(std::string& text) {
         ignoring_ = false;
     }
     if (first > 0 && !options_.AllowSpaces2)
-        reporter_.error(71);
+        reporter_.error(Finding::SpacesAfterLessThan);
 
     if (tag.empty()) {
-        reporter_.error(304);
+        reporter_.error(Finding::EmptyTag);
     } else if (tag[0] == '!') {
         if (counts_.tagNames == 0 && startsWithNoCase(tag, "!DOCTYPE")) {
             if (counts_.prologues > 0)
-                reporter_.error(98);
+                reporter_.error(Finding::ExtraPrologue);
             ++counts_.prologues;
         } else {
             if (options_.StrictComments && !tag.starts_with("!--"))
-                reporter_.error(87);
+                reporter_.error(Finding::LooseComment);
             ++counts_.htmlComments;
         }
     } else if (tag[0] == '%' && options_.IgnoreActiveServer) {
@@ -121,7 +121,7 @@ void CheckRun::handleTag(std::string& text) {
         // a processing block: neither checked nor counted
     } else {
         if (isBlank(text.back()) && !options_.AllowSpaces2)
-            reporter_.error(76);
+            reporter_.error(Finding::SpacesBeforeGreaterThan);
         if (tag[0] == '/') {
             ++counts_.closingTags;
             checkClosingTag(tag);
@@ -140,7 +140,7 @@ void CheckRun::checkHighBytes() {
     for (int number = 1; !reporter_.stopped() && page_.lineAt(start, &line); ++number, start = line.next) {
         for (unsigned char c : line.text(page_.data())) {
             if (c >= 0x80) {
-                reporter_.error(93, {}, {}, number);
+                reporter_.error(Finding::HighByte, {}, {}, number);
                 break;
             }
         }
@@ -149,12 +149,12 @@ void CheckRun::checkHighBytes() {
 
 void CheckRun::checkEndOfDocument() {
     if (ignoring_)
-        reporter_.error(91, {awaitedName_, awaitedTagLine_});
+        reporter_.error(Finding::EndWhileIgnoring, {awaitedName_, awaitedTagLine_});
     for (int position : openTags_.required()) {
         if (reporter_.stopped())
             break;
         const OpenTags::Tag& tag = openTags_.at(position);
-        reporter_.error(69, {openTags_.spelling(tag)}, {}, tag.tagLine);
+        reporter_.error(Finding::UnclosedTag, {openTags_.spelling(tag)}, {}, tag.tagLine);
     }
 }
 
@@ -167,22 +167,22 @@ void CheckRun::checkClosingTag(std::string_view text) {
     if (first.name == "/" && words_.count() >= 2) {
         const WordRecord& second = words_.record(1);
         const std::string joined = "/" + second.name;
-        reporter_.error(73, {joined});
+        reporter_.error(Finding::SpacesAfterSlash, {joined});
         if ((second.hasValue && !second.value.empty()) || words_.count() > 2)
-            reporter_.error(72, {joined});
+            reporter_.error(Finding::ClosingTagWithExtraText, {joined});
         name = second.name;
     } else {
         if (words_.count() > 1)
-            reporter_.error(72, {first.name});
+            reporter_.error(Finding::ClosingTagWithExtraText, {first.name});
         name = first.name.substr(1);
     }
     if (name.empty()) {
-        reporter_.error(88);
+        reporter_.error(Finding::MissingClosingTagName);
         return;
     }
     const int matched = openTags_.mostRecentNamed(name);
     if (matched < 0) {
-        reporter_.error(75, {name});
+        reporter_.error(Finding::ClosingTagNeverOpened, {name});
         return;
     }
     if (options_.CheckNesting) {
@@ -190,11 +190,11 @@ void CheckRun::checkClosingTag(std::string_view text) {
             if (reporter_.stopped())
                 break;
             const OpenTags::Tag& passed = openTags_.at(position);
-            reporter_.error(74, {name, openTags_.spelling(passed), passed.tagLine});
+            reporter_.error(Finding::NestingError, {name, openTags_.spelling(passed), passed.tagLine});
         }
     }
     if (openTags_.at(matched).closing == kNoClosing)
-        reporter_.error(78, {name, name});
+        reporter_.error(Finding::ClosingTagNotAllowed, {name, name});
     openTags_.close(matched);
 }
 

@@ -30,7 +30,7 @@ struct CheckCounts {
 
 struct CheckReport {
     CheckCounts counts;
-    std::vector<Finding> findings;  // in the order they are written
+    std::vector<ReportedFinding> findings;  // in the order they are written
     int errors = 0;
     int warnings = 0;
     int comments = 0;

@@ -56,7 +56,7 @@ bool CheckRun::isValidNumericEntity(std::string_view name) {
         if (!(hexadecimal ? isHexDigit(c) : isDigit(c)))
             return false;
     if (hexadecimal && !options_.HexadecimalEntities) {
-        reporter_.comment(213);
+        reporter_.comment(Finding::HexadecimalEntitiesHint);
         return false;
     }
     constexpr long kBeyondAnyRange = 1000000;
@@ -71,7 +71,7 @@ bool CheckRun::isValidNumericEntity(std::string_view name) {
     if (inUnicodeRanges(value)) {
         if (options_.UnicodeNumericEntities)
             return true;
-        reporter_.comment(214);
+        reporter_.comment(Finding::UnicodeEntitiesHint);
     }
     return false;
 }
@@ -105,11 +105,11 @@ bool CheckRun::checkEntity(std::string_view written) {
     }
     const std::string shown(written.substr(0, kShownEntityName));
     if (configured.empty() && !suggestion)
-        reporter_.error(96, {shown});
+        reporter_.error(Finding::UnknownEntity, {shown});
     else if (suggestion)
-        reporter_.error(303, {shown, *suggestion});
+        reporter_.error(Finding::EntityCaseDiffers, {shown, *suggestion});
     else
-        reporter_.error(97, {shown});
+        reporter_.error(Finding::InactiveEntity, {shown});
     return false;
 }
 

@@ -55,9 +55,9 @@ bool CheckRun::isActive(int table, const TagStore& entry, std::string_view warnN
     const Activity activity = lookup_.activity(entry);
     if (activity == Activity::Undefined) {
         if (table == kEntityTable)
-            reporter_.warning(106, {warnName}, warnName);
+            reporter_.warning(Finding::EntityInUndefinedCategory, {warnName}, warnName);
         else
-            reporter_.warning(101, {warnName}, warnName);
+            reporter_.warning(Finding::UndefinedCategory, {warnName}, warnName);
     }
     return activity == Activity::Active;
 }
@@ -82,7 +82,7 @@ CheckRun::TagMode CheckRun::lookUpTag(const WordRecord& record) {
         return TagMode::NotChecked;
     };
     if (entries.empty()) {
-        reporter_.error(65, {tagName_});
+        reporter_.error(Finding::UnknownTag, {tagName_});
         return notConfigured();
     }
     const bool firstTag = counts_.tagNames == 1;
@@ -92,7 +92,7 @@ CheckRun::TagMode CheckRun::lookUpTag(const WordRecord& record) {
             if (const TagStore* e = lookup_.entry(kTagTable, id); e && isActive(kTagTable, *e, tagName_))
                 candidates_.push_back(id);
         if (candidates_.empty()) {
-            reporter_.error(66, {tagName_});
+            reporter_.error(Finding::InactiveTag, {tagName_});
             return notConfigured();
         }
         giveUsedMessages(candidates_);
@@ -124,12 +124,12 @@ CheckRun::TagMode CheckRun::lookUpTag(const WordRecord& record) {
         // The first tag of a page may be a fragment's: check it as if its container were open.
         if (firstTag && !retry && !valid.empty() && lookup_.entry(kTagTable, valid[0])->builtinCode == 0) {
             const std::string container(lookup_.name(kTagTable, valid[0]));
-            reporter_.comment(216, {container, container});
+            reporter_.comment(Finding::FirstTagInContainer, {container, container});
             openTags_.push(std::string_view(container).substr(0, kMaxNameBytes), kOptionalClosing,
                            lines_.tag);
             continue;
         }
-        reporter_.error(67, {tagName_}, rangeText(valid, invalid, inInvalidRange));
+        reporter_.error(Finding::TagOutOfRange, {tagName_}, rangeText(valid, invalid, inInvalidRange));
         return notConfigured();
     }
 
@@ -213,7 +213,7 @@ std::string CheckRun::rangeText(const std::vector<int>& valid, const std::vector
                 joinNames(namesOf(valid), Conjunction::And, language) + ".";
         for (int id : valid)
             if (lookup_.entry(kTagTable, id)->builtinCode == kFirstTagCode)
-                reporter_.comment(222);
+                reporter_.comment(Finding::FirstTagAnywhereHint);
     }
     if (!invalid.empty())
         text += fragmentText(Fragment::InvalidRange, language) +
@@ -236,11 +236,11 @@ void CheckRun::takeProperties(const std::vector<int>& candidates, std::string_vi
         if (warnNoAttributes != 0 || other.peekOption(3) != 0)
             warnNoAttributes = 1;
         if (closingOf(other) != closing) {
-            reporter_.warning(100, {nameAsWritten}, nameAsWritten);
+            reporter_.warning(Finding::ClosingRulesDiffer, {nameAsWritten}, nameAsWritten);
             closing = kOptionalClosing;
         }
         if (other.peekOption(1) != first.peekOption(1)) {
-            reporter_.warning(105, {nameAsWritten}, nameAsWritten);
+            reporter_.warning(Finding::IgnoreRulesDiffer, {nameAsWritten}, nameAsWritten);
             ignoreToClosingTag = false;
         }
     }
@@ -256,7 +256,7 @@ void CheckRun::takeProperties(const std::vector<int>& candidates, std::string_vi
 
 void CheckRun::checkAttributes() {
     if (warnNoAttributes_ == 1 && words_.count() == 1)
-        reporter_.warning(108, {tagName_});
+        reporter_.warning(Finding::TagWithoutAttributes, {tagName_});
     recordNameIds_.assign(std::size_t(words_.count()), -1);
     for (int k = 1; k < words_.count(); ++k) {
         WordRecord& r = words_.record(k);
@@ -317,7 +317,7 @@ void CheckRun::matchAttributes(std::vector<int>* used, std::vector<int>* failed)
             const TagAttribute& a = list.attributes[std::size_t(place)];
             if (a.activity == Activity::Undefined) {
                 const std::string_view name = bytesOf(a.entry->name);
-                reporter_.warning(101, {name}, name);
+                reporter_.warning(Finding::UndefinedCategory, {name}, name);
             }
             const bool active = a.activity == Activity::Active;
             if (hasRecordNamed(a.nameId)) {
@@ -335,7 +335,7 @@ void CheckRun::matchAttributes(std::vector<int>* used, std::vector<int>* failed)
                         if (!r.valueAccepted)
                             failed->push_back(a.id);
                     } else if (!r.attributeAccepted) {
-                        r.attributeError = 81;
+                        r.attributeError = Finding::InactiveAttribute;
                     }
                 }
             }
@@ -343,11 +343,11 @@ void CheckRun::matchAttributes(std::vector<int>* used, std::vector<int>* failed)
                 continue;
             if (a.required && !hasRecordNamed(a.nameId)) {
                 appendMadeUp(*a.entry, a.nameId);
-                reporter_.error(79, {tagName_, bytesOf(a.entry->name)});
+                reporter_.error(Finding::MissingRequiredAttribute, {tagName_, bytesOf(a.entry->name)});
             }
             if (a.warnIfMissing && options_.EnableMissingAttributeWarnings && !hasRecordNamed(a.nameId)) {
                 appendMadeUp(*a.entry, a.nameId);
-                reporter_.warning(107, {tagName_, bytesOf(a.entry->name)});
+                reporter_.warning(Finding::MissingAdvisedAttribute, {tagName_, bytesOf(a.entry->name)});
             }
         }
     }
@@ -365,7 +365,7 @@ void CheckRun::checkValue(WordRecord& r, const TagStore& attribute) {
         }
         r.expectedValues.push_back(values[k]);
         const int code = value->builtinCode;
-        int error = 0;
+        std::optional<Finding> error;
         if (code != 0) {
             if (!isKnownValueType(code)) {
                 newerConfiguration_ = true;
@@ -384,14 +384,14 @@ void CheckRun::checkValue(WordRecord& r, const TagStore& attribute) {
                     error =
                         quotationError(value->peekOption(0), quoteKindOf(r.quote), options_.QuotesEquivalent);
                 if (value->peekOption(1) == kCaseSensitive && name != r.value)
-                    error = 84;
+                    error = Finding::ValueCaseDiffers;
             }
         }
-        if (error == 0) {
+        if (!error) {
             r.valueAccepted = true;
             return;
         }
-        r.valueError = error;
+        r.valueError = *error;
     }
 }
 
@@ -414,22 +414,22 @@ void CheckRun::reportRecordErrors() {
     for (int k = 1; k < words_.count() && !reporter_.stopped(); ++k) {
         const WordRecord& r = words_.record(k);
         if (!r.attributeAccepted) {
-            if (r.attributeError == 85)
-                reporter_.error(85, {r.name, tagName_}, validAttributesText());
+            if (r.attributeError == Finding::InvalidAttribute)
+                reporter_.error(Finding::InvalidAttribute, {r.name, tagName_}, validAttributesText());
             else
                 reporter_.error(r.attributeError, {r.name});
         } else if (!r.valueAccepted) {
             switch (r.valueError) {
-                case 86:
-                    reporter_.error(86, {r.name, r.value}, expectedValuesText(r));
+                case Finding::InvalidValue:
+                    reporter_.error(Finding::InvalidValue, {r.name, r.value}, expectedValuesText(r));
                     break;
-                case 89:
-                    reporter_.error(89, {r.name});
+                case Finding::AttributeWithoutValue:
+                    reporter_.error(Finding::AttributeWithoutValue, {r.name});
                     break;
-                case 84:
-                    reporter_.error(84, {r.value});
+                case Finding::ValueCaseDiffers:
+                    reporter_.error(Finding::ValueCaseDiffers, {r.value});
                     break;
-                default:
+                default:  // the quotation errors
                     reporter_.error(r.valueError, {r.value, r.name});
             }
         }
@@ -509,7 +509,7 @@ void CheckRun::reportDuplicates() {
             }
         }
         if (later > 0)
-            reporter_.warning(103, {r.name, later + 1, tagName_});
+            reporter_.warning(Finding::RepeatedAttribute, {r.name, later + 1, tagName_});
     }
 }
 

@@ -28,12 +28,12 @@ inline bool isWarning(FindingType t) {
     return t == FindingType::WarningAtLine || t == FindingType::WarningForTag;
 }
 
-struct Finding {
+// A finding as the results file gives it.
+struct ReportedFinding {
     FindingType type;
-    int line;           // the reported line (-1 for comments)
-    int ordinal;        // the finding's number within its own count (errors, warnings, ...), from 1
-    int commentNumber;  // the catalogue number of a comment, else -1
-    std::string text;   // Windows-1252 bytes, in the chosen language
+    int line;          // the reported line (-1 for comments)
+    int ordinal;       // the finding's number within its own count (errors, warnings, ...), from 1
+    std::string text;  // Windows-1252 bytes, in the chosen language
 };
 
 class FindingsList {
@@ -41,7 +41,7 @@ public:
     void clear();
 
     // Appends a finding; its ordinal comes from the count of its own type.
-    void add(FindingType type, int line, int commentNumber, std::string text);
+    void add(FindingType type, int line, std::string text);
 
     int errors() const { return errors_; }
     int warnings() const { return warnings_; }
@@ -55,12 +55,12 @@ public:
 
     // Every finding in the order they are written: by line, errors and warnings before messages
     // on the same line, each in the order found; comments last, in the order recorded.
-    const std::vector<Finding>& ordered();
+    const std::vector<ReportedFinding>& ordered();
     // The ordered findings, handed over; the list is left empty of findings.
-    std::vector<Finding> takeOrdered();
+    std::vector<ReportedFinding> takeOrdered();
 
 private:
-    std::vector<Finding> found_;
+    std::vector<ReportedFinding> found_;
     bool sorted_ = true;
     int errors_ = 0, warnings_ = 0, comments_ = 0, messages_ = 0;
     int firstErrorLine_ = 0, firstWarningLine_ = 0;

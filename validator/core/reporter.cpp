@@ -6,9 +6,11 @@ namespace validator {
 
 namespace {
 
-constexpr int kTooManyErrors = 50;
-constexpr int kTooManyWarnings = 90;
 constexpr std::size_t kWarnedNameLength = 99;
+
+bool endsTheRun(Finding finding) {
+    return finding == Finding::TooManyErrors || finding == Finding::TooManyWarnings;
+}
 
 }  // namespace
 
@@ -24,26 +26,21 @@ void Reporter::reset() {
     language_ = languageFromOption(options_.Language);
 }
 
-std::string Reporter::textOf(int number, std::initializer_list<TextArg> args, std::string_view suffix) const {
-    const std::string& pattern = number == 53 && !options_.StrictComments ? nonStrictError53Text(language_)
-                                                                          : catalogueText(number, language_);
+std::string Reporter::textOf(const CatalogueEntry& entry, std::initializer_list<TextArg> args,
+                             std::string_view suffix) const {
+    const std::string& pattern = entry.finding == Finding::EndInTag && !options_.StrictComments
+                                     ? nonStrictEndInTagText(language_)
+                                     : entry.text(language_);
     std::string text = formatText(pattern, args);
     text.append(suffix);
     return bilingualFilter(text, language_);
 }
 
-void Reporter::recordHints(int number) {
-    if (const CatalogueEntry* entry = catalogueEntry(number))
-        for (int k = 0; k < entry->hintCount(); ++k) comment(entry->hints[std::size_t(k)]);
-}
-
-void Reporter::add(int number, FindingType atLine, FindingType forTag, std::initializer_list<TextArg> args,
-                   std::string_view suffix, int explicitLine) {
-    const CatalogueEntry* entry = catalogueEntry(number);
-    const LineRule rule = entry ? entry->line : LineRule::CurrentLine;
+void Reporter::add(const CatalogueEntry& entry, FindingType atLine, FindingType forTag,
+                   std::initializer_list<TextArg> args, std::string_view suffix, int explicitLine) {
     FindingType type = atLine;
     int line = lines_.current;
-    switch (rule) {
+    switch (entry.line) {
         case LineRule::CurrentLine:
             break;
         case LineRule::TagLine:
@@ -60,62 +57,66 @@ void Reporter::add(int number, FindingType atLine, FindingType forTag, std::init
         case LineRule::None:
             break;
     }
-    recordHints(number);
-    findings_.add(type, line, -1, textOf(number, args, suffix));
+    for (const Finding hint : entry.hints) comment(hint);
+    findings_.add(type, line, textOf(entry, args, suffix));
 }
 
-void Reporter::error(int number, std::initializer_list<TextArg> args, std::string_view suffix,
+void Reporter::error(Finding finding, std::initializer_list<TextArg> args, std::string_view suffix,
                      int explicitLine) {
     if (stopped_)
         return;
-    if (number != kTooManyErrors && number != kTooManyWarnings) {
+    if (!endsTheRun(finding)) {
         const long long next = static_cast<long long>(findings_.errors()) + 1;
         if (next >= options_.MaximumErrors) {
             if (next == options_.MaximumErrors) {
-                add(kTooManyErrors, FindingType::ErrorAtLine, FindingType::ErrorForTag, {}, {}, -1);
+                add(*catalogueEntry(Finding::TooManyErrors), FindingType::ErrorAtLine,
+                    FindingType::ErrorForTag, {}, {}, -1);
                 stopped_ = true;
             }
             return;
         }
     }
-    add(number, FindingType::ErrorAtLine, FindingType::ErrorForTag, args, suffix, explicitLine);
-    if (number == kTooManyErrors || number == kTooManyWarnings)
+    add(*catalogueEntry(finding), FindingType::ErrorAtLine, FindingType::ErrorForTag, args, suffix,
+        explicitLine);
+    if (endsTheRun(finding))
         stopped_ = true;
 }
 
-void Reporter::warning(int number, std::initializer_list<TextArg> args, std::string_view onceName) {
+void Reporter::warning(Finding finding, std::initializer_list<TextArg> args, std::string_view onceName) {
     if (stopped_ || !options_.EnableWarnings)
         return;
+    const CatalogueEntry& entry = *catalogueEntry(finding);
     std::string key;
-    if (madeOncePerName(number)) {
-        key = std::to_string(number) + ':' + std::string(onceName.substr(0, kWarnedNameLength));
+    if (entry.repeat == Repeat::OncePerName) {
+        key = std::to_string(entry.number()) + ':' + std::string(onceName.substr(0, kWarnedNameLength));
         if (warnedNames_.count(key))
             return;
     }
     if (static_cast<long long>(findings_.warnings()) + 1 >= options_.MaximumWarnings) {
         if (!warningLimitReported_) {
             warningLimitReported_ = true;
-            error(kTooManyWarnings);
+            error(Finding::TooManyWarnings);
         }
         return;
     }
     if (!key.empty())
         warnedNames_.insert(std::move(key));
-    add(number, FindingType::WarningAtLine, FindingType::WarningForTag, args, {}, -1);
+    add(entry, FindingType::WarningAtLine, FindingType::WarningForTag, args, {}, -1);
 }
 
-void Reporter::comment(int number, std::initializer_list<TextArg> args) {
+void Reporter::comment(Finding finding, std::initializer_list<TextArg> args) {
     if (stopped_ || !options_.ShowComments)
         return;
-    if (!commentsMade_.insert(number).second)
+    const CatalogueEntry& entry = *catalogueEntry(finding);
+    if (entry.repeat == Repeat::OncePerCheck && !commentsMade_.insert(finding).second)
         return;
-    findings_.add(FindingType::Comment, -1, number, textOf(number, args, {}));
+    findings_.add(FindingType::Comment, -1, textOf(entry, args, {}));
 }
 
 void Reporter::message(std::string_view configurationText) {
     if (stopped_)
         return;
-    findings_.add(FindingType::Message, lines_.tag, -1, bilingualFilter(configurationText, language_));
+    findings_.add(FindingType::Message, lines_.tag, bilingualFilter(configurationText, language_));
 }
 
 }  // namespace validator

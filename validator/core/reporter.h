@@ -1,8 +1,8 @@
 #pragma once
-// Turns the findings of a check into texts and keeps the limits: the error limit (error 50 takes
-// the place of the error that reaches it), the warning limit (its first refusal is error 90),
-// warnings made once per name, comments once per number. Error 50 and error 90 end the run:
-// nothing is reported after them and the scan stops.
+// Turns the findings of a check into texts and keeps the limits: the error limit (TooManyErrors
+// takes the place of the error that reaches it), the warning limit (its first refusal is the
+// error TooManyWarnings), and how often the catalogue lets a finding be given. Both limit errors
+// end the run: nothing is reported after them and the scan stops.
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -30,29 +30,24 @@ public:
     bool stopped() const { return stopped_; }
 
     // An error from the catalogue. suffix is appended to the filled text (the composed parts of
-    // errors 67, 85 and 86). explicitLine is the line for the errors reported at a line of their
-    // own (a high byte, an unclosed tag).
-    void error(int number, std::initializer_list<TextArg> args = {}, std::string_view suffix = {},
+    // TagOutOfRange, InvalidAttribute and InvalidValue). explicitLine is the line for the errors
+    // reported at a line of their own (a high byte, an unclosed tag).
+    void error(Finding finding, std::initializer_list<TextArg> args = {}, std::string_view suffix = {},
                int explicitLine = -1);
-    // A warning from the catalogue; for the warnings made once per name, onceName is that name.
-    void warning(int number, std::initializer_list<TextArg> args = {}, std::string_view onceName = {});
-    void comment(int number, std::initializer_list<TextArg> args = {});
+    // A warning from the catalogue; for the warnings given once per name, onceName is that name.
+    void warning(Finding finding, std::initializer_list<TextArg> args = {}, std::string_view onceName = {});
+    void comment(Finding finding, std::initializer_list<TextArg> args = {});
     // A message of the configuration, for the tag beginning at the current tag line.
     void message(std::string_view configurationText);
 
     FindingsList& findings() { return findings_; }
     const FindingsList& findings() const { return findings_; }
 
-    // Whether a warning would be made at all for this name (the once-per-name rule).
-    static bool madeOncePerName(int number) {
-        return number == 100 || number == 101 || number == 105 || number == 106;
-    }
-
 private:
-    std::string textOf(int number, std::initializer_list<TextArg> args, std::string_view suffix) const;
-    void recordHints(int number);
-    void add(int number, FindingType atLine, FindingType forTag, std::initializer_list<TextArg> args,
-             std::string_view suffix, int explicitLine);
+    std::string textOf(const CatalogueEntry& entry, std::initializer_list<TextArg> args,
+                       std::string_view suffix) const;
+    void add(const CatalogueEntry& entry, FindingType atLine, FindingType forTag,
+             std::initializer_list<TextArg> args, std::string_view suffix, int explicitLine);
 
     const Options& options_;
     const LinePosition& lines_;
@@ -60,7 +55,7 @@ private:
     FindingsList findings_;
     bool stopped_ = false;
     bool warningLimitReported_ = false;
-    std::unordered_set<int> commentsMade_;
+    std::unordered_set<Finding> commentsMade_;
     std::unordered_set<std::string> warnedNames_;
 };
 

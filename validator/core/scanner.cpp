@@ -67,7 +67,7 @@ bool Scanner::scanText() {
             case '"':
                 if (!ignoring_ && !options_.AllowDoubleQuoteInText && lastQuoteErrorLine_ != lines_.current) {
                     lastQuoteErrorLine_ = lines_.current;
-                    reporter_.error(94);
+                    reporter_.error(Finding::QuoteInText);
                 }
                 ++pos_;
                 break;
@@ -76,7 +76,7 @@ bool Scanner::scanText() {
                 break;
             case '>':
                 if (!ignoring_)
-                    reporter_.error(54);
+                    reporter_.error(Finding::StrayGreaterThan);
                 ++pos_;
                 break;
             default:
@@ -95,7 +95,7 @@ void Scanner::checkEntityAt() {
     const std::string_view rest(data_ + pos_, line_.textEnd - pos_);
     const std::size_t semicolon = rest.find(';');
     if (semicolon == std::string_view::npos) {
-        reporter_.error(95);
+        reporter_.error(Finding::EntityWithoutSemicolon);
         return;
     }
     if (checkEntity_(rest.substr(0, semicolon))) {
@@ -136,10 +136,10 @@ bool Scanner::scanTag(std::string& tagText) {
             return false;
         if (pos_ >= line_.textEnd) {
             if (quoted_ && !options_.AllowMultiLineQuotes && !ignoring)
-                reporter_.error(62);
+                reporter_.error(Finding::LineEndInQuote);
             if (!nextLine()) {
                 if (!ignoring)
-                    reporter_.error(quoted_ ? 92 : 53);
+                    reporter_.error(quoted_ ? Finding::EndInQuote : Finding::EndInTag);
                 return false;
             }
             tagText += ' ';
@@ -218,7 +218,7 @@ bool Scanner::scanTag(std::string& tagText) {
         if (c == '<') {
             if (strictComment_) {
                 if (options_.EnableCommentWarnings && !ignoring)
-                    reporter_.warning(104);
+                    reporter_.warning(Finding::LessThanInComment);
             } else if (!serverBlock_ && !processingBlock_) {
                 const char next = pos_ + 1 < line_.textEnd ? data_[pos_ + 1] : '\0';
                 if (next == '%' && options_.IgnoreActiveServer) {
@@ -236,7 +236,7 @@ bool Scanner::scanTag(std::string& tagText) {
                 }
                 // A '<' where '>' was awaited: the tag so far is dropped and a new one begins here.
                 if (!ignoring)
-                    reporter_.error(52);
+                    reporter_.error(Finding::LessThanInTag);
                 if (reporter_.stopped())
                     return false;
                 tagText.clear();
@@ -250,7 +250,7 @@ bool Scanner::scanTag(std::string& tagText) {
         if (c == '>') {
             if (strictComment_ || serverBlock_ || processingBlock_) {
                 if (strictComment_ && options_.EnableCommentWarnings && !ignoring)
-                    reporter_.warning(102);
+                    reporter_.warning(Finding::GreaterThanInComment);
                 tagText += c;
                 ++pos_;
                 continue;
@@ -274,13 +274,15 @@ FoldResult foldNestedBlocks(std::string& text, bool serverBlocks, bool collapseS
     auto startsIn = [](std::string_view t) {
         Starts starts;
         const char* end = t.data() + t.size();
-        for (const char* p = t.data(); (p = static_cast<const char*>(std::memchr(p, '<', std::size_t(end - p))));) {
+        for (const char* p = t.data();
+             (p = static_cast<const char*>(std::memchr(p, '<', std::size_t(end - p))));) {
             if (++p == end)
                 break;
             starts.server = starts.server || *p == '%';
             starts.processing = starts.processing || *p == '?';
         }
-        for (const char* p = t.data(); (p = static_cast<const char*>(std::memchr(p, '&', std::size_t(end - p))));) {
+        for (const char* p = t.data();
+             (p = static_cast<const char*>(std::memchr(p, '&', std::size_t(end - p))));) {
             if (++p == end)
                 break;
             starts.macro = starts.macro || *p == '[';

@@ -54,7 +54,7 @@ public:
         if (isQuote(c)) {
             const std::size_t close = text_.find(c, pos_ + 1);
             if (close == std::string_view::npos) {
-                reporter_.error(56);
+                reporter_.error(Finding::MissingQuote);
                 dropped_ = true;
                 return std::nullopt;
             }
@@ -62,7 +62,7 @@ public:
             word.quote = c == '\'' ? Quote::Single : Quote::Double;
             pos_ = close + 1;
             if (pos_ < text_.size() && !isBlank(text_[pos_]))
-                reporter_.error(57);
+                reporter_.error(Finding::TextAfterQuotedString);
             return word;
         }
         const std::size_t start = pos_;
@@ -70,11 +70,11 @@ public:
             while (pos_ < text_.size() && !kWordEnds.contains(text_[pos_])) ++pos_;
             if (pos_ >= text_.size() || !isQuote(text_[pos_]))
                 break;
-            reporter_.error(63);  // a quote inside an unquoted word belongs to it
+            reporter_.error(Finding::QuoteInWord);  // a quote inside an unquoted word belongs to it
             ++pos_;
         }
         if (pos_ < text_.size() && text_[pos_] == '=' && pos_ - start >= kLongestNameBeforeEqual) {
-            reporter_.error(58);
+            reporter_.error(Finding::AttributeNameTooLong);
             dropped_ = true;
             return std::nullopt;
         }
@@ -101,8 +101,8 @@ void WordRecord::reset() {
     hasValue = false;
     quote = Quote::None;
     attributeAccepted = valueAccepted = false;
-    attributeError = 85;
-    valueError = 86;
+    attributeError = Finding::InvalidAttribute;
+    valueError = Finding::InvalidValue;
     madeUp = false;
     expectedValues.clear();
 }
@@ -127,9 +127,9 @@ void TagWords::split(std::string_view text, const SplitRules& rules, Reporter& r
     assignCut(tag.name, word->text, kMaxNameBytes);
     tag.quote = word->quote;
     if (word->quote != Quote::None)
-        reporter.error(55, {tag.name});
+        reporter.error(Finding::QuotedTagName, {tag.name});
     if (word->isEqualSign()) {
-        reporter.error(77, {tag.name});
+        reporter.error(Finding::MisplacedEqualSign, {tag.name});
         count_ = 0;
         return;
     }
@@ -143,39 +143,40 @@ void TagWords::split(std::string_view text, const SplitRules& rules, Reporter& r
             return;
         if (!nameChecked) {
             if (word->isEqualSign()) {
-                reporter.error(77, {tag.name});
+                reporter.error(Finding::MisplacedEqualSign, {tag.name});
                 return;
             }
             if (word->quote != Quote::None)
-                reporter.error(59, {std::string(word->text.substr(0, kMaxNameBytes))});
+                reporter.error(Finding::QuotedAttributeName,
+                               {std::string(word->text.substr(0, kMaxNameBytes))});
         }
         nameChecked = false;
         WordRecord* attribute = append();
         if (!attribute) {
-            reporter.error(64, {kMaxRecords - 1});
+            reporter.error(Finding::TooManyAttributes, {kMaxRecords - 1});
             return;
         }
         assignCut(attribute->name, word->text, kMaxNameBytes);
 
         std::optional<Word> after = words.next();
         if (!after || !after->isEqualSign()) {
-            attribute->valueError = 89;  // no value
+            attribute->valueError = Finding::AttributeWithoutValue;
             word = after;
             nameChecked = true;
             continue;
         }
         const bool blanksAfter = words.skipBlanks();
         if ((after->blanksBefore || blanksAfter) && !rules.allowSpacesAroundEqual)
-            reporter.error(61);
+            reporter.error(Finding::SpacesAroundEqualSign);
 
         std::optional<Word> value = words.next();
         if (!value) {
-            reporter.error(60, {attribute->name});
+            reporter.error(Finding::MissingAttributeValue, {attribute->name});
             attribute->valueAccepted = true;
             return;
         }
         if (value->isEqualSign()) {
-            reporter.error(77, {tag.name});
+            reporter.error(Finding::MisplacedEqualSign, {tag.name});
             return;
         }
         attribute->hasValue = true;

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "validator/core/catalogue.h"
+
 namespace validator {
 
 class Reporter;
@@ -27,10 +29,10 @@ struct WordRecord {
     Quote quote = Quote::None;
     bool attributeAccepted = false;
     bool valueAccepted = false;
-    int attributeError = 85;
-    int valueError = 86;
-    bool madeUp = false;              // appended by the checks for a missing attribute
-    std::vector<int> expectedValues;  // value ids tried, for the text of error 86
+    Finding attributeError = Finding::InvalidAttribute;  // given when the attribute is not accepted
+    Finding valueError = Finding::InvalidValue;          // given when its value is not accepted
+    bool madeUp = false;                                 // appended by the checks for a missing attribute
+    std::vector<int> expectedValues;                     // value ids tried, for the text of InvalidValue
 
     void reset();
 };

@@ -324,7 +324,15 @@ bool valueTypeAccepts(int code, bool hasValue, std::string_view v) {
     }
 }
 
-int quotationError(int rule, QuoteKind quote, bool quotesEquivalent) {
+namespace {
+
+std::optional<Finding> failsUnless(bool kept, Finding error) {
+    return kept ? std::nullopt : std::optional<Finding>(error);
+}
+
+}  // namespace
+
+std::optional<Finding> quotationError(int rule, QuoteKind quote, bool quotesEquivalent) {
     if (quotesEquivalent) {
         if (rule == 0 || rule == 8)
             rule = 9;
@@ -333,17 +341,17 @@ int quotationError(int rule, QuoteKind quote, bool quotesEquivalent) {
     }
     switch (rule) {
         case 0:
-            return quote == QuoteKind::Double ? 0 : 82;
+            return failsUnless(quote == QuoteKind::Double, Finding::ValueNotInDoubleQuotes);
         case 1:
-            return quote == QuoteKind::Single ? 301 : 0;
+            return failsUnless(quote != QuoteKind::Single, Finding::ValueInSingleQuotes);
         case 2:
-            return quote == QuoteKind::None ? 0 : 83;
+            return failsUnless(quote == QuoteKind::None, Finding::ValueInQuotes);
         case 8:
-            return quote == QuoteKind::Single ? 0 : 300;
+            return failsUnless(quote == QuoteKind::Single, Finding::ValueNotInSingleQuotes);
         case 9:
-            return quote == QuoteKind::None ? 302 : 0;
+            return failsUnless(quote != QuoteKind::None, Finding::ValueNotQuoted);
         default:
-            return 0;  // rule 7, and any rule this program does not know, never fails
+            return std::nullopt;  // rule 7, and any rule this program does not know, never fails
     }
 }
 
@@ -354,9 +362,12 @@ bool isBuiltinEntity(std::string_view name) {
 
 std::span<const std::string_view> builtinEntityNames(BuiltinEntityGroup group) {
     switch (group) {
-        case BuiltinEntityGroup::Html20: return kHtml2Entities;
-        case BuiltinEntityGroup::MathGreekSymbols: return kMathGreekSymbolEntities;
-        case BuiltinEntityGroup::Special: return kSpecialEntities;
+        case BuiltinEntityGroup::Html20:
+            return kHtml2Entities;
+        case BuiltinEntityGroup::MathGreekSymbols:
+            return kMathGreekSymbolEntities;
+        case BuiltinEntityGroup::Special:
+            return kSpecialEntities;
     }
     return {};
 }

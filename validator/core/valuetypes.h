@@ -5,6 +5,8 @@
 #include <span>
 #include <string_view>
 
+#include "validator/core/catalogue.h"
+
 namespace validator {
 
 inline constexpr int kFirstValueType = 1;
@@ -19,8 +21,8 @@ bool valueTypeAccepts(int code, bool hasValue, std::string_view value);
 
 // The quotation rules (option 0 of a value), with the error a value breaking the rule gives.
 enum class QuoteKind { None, Single, Double };
-// The error number, or 0 when the rule is kept.
-int quotationError(int rule, QuoteKind quote, bool quotesEquivalent);
+// The error, or nothing when the rule is kept.
+std::optional<Finding> quotationError(int rule, QuoteKind quote, bool quotesEquivalent);
 
 // Built-in entity lists: which list holds the name exactly, and the list's form of a name that
 // differs only in case.
