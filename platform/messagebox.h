@@ -3,8 +3,13 @@
 // French buttons. The validator, whose boxes may have nobody to see them, shows English buttons
 // and, when there is no screen, prints "caption: text" on standard error and takes the safe
 // answer (No, or Cancel where there is one).
+//
+// One face, two presenters: a box goes to the screen presenter the program has (see
+// setScreenPresenter) or, when there is no screen to show it on or nothing to show it with, to
+// the printed form. The face itself needs Qt Core only.
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -15,7 +20,7 @@ enum class BoxButtons { Ok, YesNo, YesNoCancel, OkCancel };
 enum class BoxAnswer { Ok, Yes, No, Cancel };
 
 struct BoxPolicy {
-    bool frenchButtons = true;    // "OK", "Oui", "Non", "Annuler"
+    bool frenchButtons = true;       // "OK", "Oui", "Non", "Annuler"
     bool printWhenNoScreen = false;  // the validator's no-screen form
 };
 void setBoxPolicy(const BoxPolicy& policy);
@@ -43,6 +48,15 @@ BoxAnswer safeAnswer(BoxButtons buttons);
 
 // Whether boxes can be shown to somebody: a display is there and the platform is not offscreen.
 bool hasScreen();
+
+// What shows a box on a screen; nothing when it cannot, and the box is then printed. Programs
+// that link tramelle_platform have the widget presenter (messagebox_screen.cpp) from their start;
+// the validator's full program, which loads no widget library at start, shows its boxes through
+// its widget module.
+using ScreenPresenter = std::optional<BoxAnswer> (*)(BoxKind kind, const QString& caption,
+                                                     const QString& text, BoxButtons buttons,
+                                                     QWidget* parent);
+void setScreenPresenter(ScreenPresenter presenter);
 
 // Test seam: the next box is not shown but answered at once with this answer. Each call answers
 // one box; the box's caption and text are still passed to the observer.

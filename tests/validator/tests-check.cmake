@@ -14,7 +14,7 @@ if(TARGET tramellehtml_configuration)
 endif()
 
 tramelle_gtest(check_app_test ${CMAKE_CURRENT_LIST_DIR}/check_app_test.cpp)
-target_link_libraries(check_app_test PRIVATE tramellehtml_app tramelle_platform Qt6::Network)
+target_link_libraries(check_app_test PRIVATE tramellehtml_app Qt6::Network)
 target_compile_definitions(check_app_test PRIVATE ${CHECK_TEST_DEFINITIONS})
 add_dependencies(check_app_test tramellehtml)
 if(TARGET tramellehtml_configuration)

@@ -16,6 +16,7 @@
 #include "validator/app/dialogs.h"
 #include "validator/app/editormode.h"
 #include "validator/app/guiexports.h"
+#include "validator/app/guimodule.h"
 #include "validator/app/texttools.h"
 #include "validator/core/cfgstore.h"
 #include "validator/core/options.h"
@@ -97,6 +98,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     platform::setBoxPolicy(platform::BoxPolicy{false, true});
+    platform::setScreenPresenter(&showBoxThroughModule);
     // A validator started before the editor ever ran still finds its configuration: the program
     // folder is seeded (and the installation folder recorded) before the options take their
     // defaults from it. One look at the folder is all a later start pays.

@@ -1,6 +1,6 @@
 #pragma once
 // The functions the tramellehtml-gui module exports (C names, so that the executable can find
-// them with dlsym). Texts cross as UTF-16 with their lengths.
+// them by name). Texts cross as UTF-16 with their lengths.
 #include <cstdint>
 
 extern "C" {

@@ -1,9 +1,9 @@
 #include "guimodule.h"
 
-#include <dlfcn.h>
-#include <QFile>
+#include <QLibrary>
 
 #include "platform/paths.h"
+#include "validator/app/guiexports.h"
 
 namespace validator {
 
@@ -12,13 +12,24 @@ QString guiModulePath() {
 }
 
 void* guiFunction(const char* name) {
-    static void* module = nullptr;
-    static bool tried = false;
-    if (!tried) {
-        tried = true;
-        module = ::dlopen(QFile::encodeName(guiModulePath()).constData(), RTLD_NOW | RTLD_LOCAL);
-    }
-    return module ? ::dlsym(module, name) : nullptr;
+    // Tried once, and kept until the process ends.
+    static QLibrary module(guiModulePath());
+    static const bool loaded = [] {
+        module.setLoadHints(QLibrary::ResolveAllSymbolsHint);
+        return module.load();
+    }();
+    return loaded ? reinterpret_cast<void*>(module.resolve(name)) : nullptr;
+}
+
+std::optional<platform::BoxAnswer> showBoxThroughModule(platform::BoxKind kind, const QString& caption,
+                                                        const QString& text, platform::BoxButtons buttons,
+                                                        QWidget*) {
+    const auto show = reinterpret_cast<TramelleShowBox>(guiFunction(kTramelleShowBox));
+    if (!show)
+        return std::nullopt;
+    return platform::BoxAnswer(show(int(kind), reinterpret_cast<const char16_t*>(caption.utf16()),
+                                    int(caption.size()), reinterpret_cast<const char16_t*>(text.utf16()),
+                                    int(text.size()), int(buttons)));
 }
 
 }  // namespace validator

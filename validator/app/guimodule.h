@@ -6,6 +6,9 @@
 //
 // The module exports plain C functions (declared in guiexports.h); guiFunction finds one.
 #include <QString>
+#include <optional>
+
+#include "platform/messagebox.h"
 
 namespace validator {
 
@@ -14,5 +17,11 @@ QString guiModulePath();
 
 // A function of the module, or nullptr when the module or the function cannot be loaded.
 void* guiFunction(const char* name);
+
+// The full program's screen presenter of message boxes (platform::setScreenPresenter): the box
+// shown by the module; nothing when the module cannot be loaded.
+std::optional<platform::BoxAnswer> showBoxThroughModule(platform::BoxKind kind, const QString& caption,
+                                                        const QString& text, platform::BoxButtons buttons,
+                                                        QWidget* parent);
 
 }  // namespace validator
