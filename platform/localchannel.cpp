@@ -11,10 +11,6 @@ QString localChannelPath(const QString& windowClass) {
     return QFile::decodeName(QByteArray::fromStdString(channelPath(windowClass.toStdString())));
 }
 
-QByteArray encodeFrame(std::uint32_t message, const QByteArray& payload) {
-    return QByteArray::fromStdString(channelFrame(message, payload.toStdString()));
-}
-
 SendResult sendToWindow(const QString& windowClass, std::uint32_t message, const QByteArray& payload,
                         int timeoutMs) {
     return sendFrame(windowClass.toStdString(), message, payload.toStdString(), timeoutMs);

@@ -21,9 +21,6 @@ namespace platform {
 // The socket path of a window class; empty when no private folder can be had.
 QString localChannelPath(const QString& windowClass);
 
-// The bytes of one frame.
-QByteArray encodeFrame(std::uint32_t message, const QByteArray& payload);
-
 // Sends one frame to the window of that class. Never waits longer than timeoutMs, and returns at
 // once when nobody listens. Needs no application object (the validator starts without one).
 SendResult sendToWindow(const QString& windowClass, std::uint32_t message, const QByteArray& payload,

@@ -36,6 +36,13 @@ std::string withPath(const char* pattern, std::string_view path) {
     return text;
 }
 
+// The results file of a page: beside it with the VALExtension setting when UseVALFilesInstead is
+// on, otherwise the OutputFilename setting.
+std::string resultsPathOf(std::string_view pagePath, const Options& options) {
+    return options.UseVALFilesInstead ? resultsPathFor(pagePath, options.VALExtension)
+                                      : options.OutputFilename;
+}
+
 bool hasActiveCategory(const CfgContents& configuration) {
     return !configuration.activeCategories.isEmpty();
 }

@@ -24,10 +24,6 @@ inline constexpr char kEditorWindowClass[] = "TForm1";
 // viewer is opened.
 void setEditorModeOptions(Options& options);
 
-// The results file of a page: beside it with the VALExtension setting when UseVALFilesInstead is
-// on, otherwise the OutputFilename setting.
-std::string resultsPathOf(std::string_view pagePath, const Options& options);
-
 // The steps that can fail, in the order they run.
 enum class CheckStep {
     ActiveCategory,  // the configuration has no active category

@@ -7,13 +7,9 @@
 
 namespace validator {
 
-QString guiModulePath() {
-    return platform::executableFolder() + QStringLiteral("tramellehtml-gui.so");
-}
-
 void* guiFunction(const char* name) {
     // Tried once, and kept until the process ends.
-    static QLibrary module(guiModulePath());
+    static QLibrary module(platform::executableFolder() + QStringLiteral("tramellehtml-gui.so"));
     static const bool loaded = [] {
         module.setLoadHints(QLibrary::ResolveAllSymbolsHint);
         return module.load();

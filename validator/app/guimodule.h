@@ -12,10 +12,8 @@
 
 namespace validator {
 
-// The module's path: beside the full program, <executable folder>/tramellehtml-gui.so.
-QString guiModulePath();
-
-// A function of the module, or nullptr when the module or the function cannot be loaded.
+// A function of the module (beside the full program, <executable folder>/tramellehtml-gui.so), or
+// nullptr when the module or the function cannot be loaded.
 void* guiFunction(const char* name);
 
 // The full program's screen presenter of message boxes (platform::setScreenPresenter): the box

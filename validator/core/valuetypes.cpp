@@ -380,11 +380,4 @@ std::optional<std::string_view> builtinEntityOtherCase(std::string_view name) {
     return findNoCase(kSpecialEntities, name);
 }
 
-bool isBasicColorName(std::string_view name) {
-    return containsNoCase(kBasicColors, name);
-}
-bool isNetscapeColorName(std::string_view name) {
-    return containsNoCase(kNetscapeColors, name);
-}
-
 }  // namespace validator

@@ -1,6 +1,6 @@
 #pragma once
 // The built-in value types of attribute values (codes 1 to 20 of the attribute-value table) and
-// the built-in lists of entity and colour names.
+// the built-in lists of entity names.
 #include <optional>
 #include <span>
 #include <string_view>
@@ -31,8 +31,5 @@ std::optional<std::string_view> builtinEntityOtherCase(std::string_view name);
 // The three lists themselves, as the configuration editor shows them.
 enum class BuiltinEntityGroup { Html20, MathGreekSymbols, Special };
 std::span<const std::string_view> builtinEntityNames(BuiltinEntityGroup group);
-
-bool isBasicColorName(std::string_view name);     // the 16 basic names, any case
-bool isNetscapeColorName(std::string_view name);  // the 140 names, any case
 
 }  // namespace validator

@@ -1,4 +1,0 @@
-#include "version.h"
-namespace validator {
-const char* versionText() { return kVersionText; }
-}  // namespace validator
