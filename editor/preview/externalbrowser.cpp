@@ -8,8 +8,10 @@
 #include <QUrl>
 
 #include "browserpathdialog.h"
-#include "shell/mainwindow.h"
+#include "shell/documents.h"
+#include "shell/editorhost.h"
 #include "shell/pageeditor.h"
+#include "shell/settings.h"
 #include "viewer.h"
 
 namespace preview {
@@ -29,12 +31,12 @@ bool openInBrowserProgram(const QString& executable, const QString& address) {
 }
 
 bool ExternalBrowsers::explorerChosen() const {
-    return window_.command(QStringLiteral("optionsExplorer"))->isChecked();
+    return host_.command("optionsExplorer")->isChecked();
 }
 
 bool ExternalBrowsers::askBrowserPath(QString* chosenPath) {
     BrowserPathDialog dialog(
-        window_.settings(), [this] { window_.showHelpTopic(QStringLiteral("apercu.htm")); }, &window_);
+        host_.settings(), [this] { host_.showHelpTopic(QStringLiteral("apercu.htm")); }, host_.window());
     const bool confirmed = dialog.exec() == QDialog::Accepted;
     if (chosenPath)
         *chosenPath = dialog.pathField()->text();
@@ -42,7 +44,7 @@ bool ExternalBrowsers::askBrowserPath(QString* chosenPath) {
 }
 
 QString ExternalBrowsers::browserProgram() {
-    const QString stored = window_.settings().read(shell::keys::kNetscapePath);
+    const QString stored = host_.settings().read(shell::keys::kNetscapePath);
     if (QFileInfo(stored).isFile())
         return stored;
     // The path confirmed is used even when a read-only tramelle.cfg could not keep it.
@@ -51,17 +53,15 @@ QString ExternalBrowsers::browserProgram() {
 }
 
 void ExternalBrowsers::previewExternally() {
-    const QString page = window_.writeTemporaryPageFile(window_.editor()->wholeText());
+    const QString page = host_.documents().writeTemporaryPageFile(host_.editor().wholeText());
     if (explorerChosen()) {
-        window_.setWindowTitle(kTitle +
-                               QStringLiteral(" - Transmission des paramètres à Internet Explorer..."));
+        host_.setCaption(kTitle + QStringLiteral(" - Transmission des paramètres à Internet Explorer..."));
         openInDefaultBrowser(page);
     } else if (const QString program = browserProgram(); !program.isEmpty()) {
-        window_.setWindowTitle(kTitle +
-                               QStringLiteral(" - Transmission des paramètres à Netscape Navigator..."));
+        host_.setCaption(kTitle + QStringLiteral(" - Transmission des paramètres à Netscape Navigator..."));
         openInBrowserProgram(program, QUrl::fromLocalFile(page).toString());
     }
-    window_.setWindowTitle(kTitle);
+    host_.setCaption(kTitle);
 }
 
 void ExternalBrowsers::openAddressExternally(const QString& address) {

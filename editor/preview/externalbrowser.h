@@ -6,7 +6,7 @@
 #include <QString>
 
 namespace shell {
-class MainWindow;
+class EditorHost;
 }
 
 namespace preview {
@@ -19,7 +19,7 @@ bool openInBrowserProgram(const QString& executable, const QString& address);
 
 class ExternalBrowsers {
 public:
-    explicit ExternalBrowsers(shell::MainWindow& window) : window_(window) {}
+    explicit ExternalBrowsers(shell::EditorHost& host) : host_(host) {}
 
     // "&Aperçu avec navigateur externe...": the page being edited, through the temporary page
     // file beside it so that its relative links and pictures resolve.
@@ -35,7 +35,7 @@ private:
     // when the user cancelled.
     QString browserProgram();
 
-    shell::MainWindow& window_;
+    shell::EditorHost& host_;
 };
 
 }  // namespace preview

@@ -19,7 +19,8 @@
 #include "displaylines.h"
 #include "platform/messagebox.h"
 #include "platform/paths.h"
-#include "shell/mainwindow.h"
+#include "shell/documents.h"
+#include "shell/editorhost.h"
 #include "shell/pageeditor.h"
 #include "shell/startup.h"
 
@@ -183,10 +184,10 @@ FindingEntry ResultsPanel::entryOf(const QTreeWidgetItem* item) {
 
 // ---------------------------------------------------------------------------------------------
 
-PageCheck::PageCheck(shell::MainWindow& window, QDockWidget& resultsWindow)
-    : QObject(&window),
-      window_(window),
-      resultsWindow_(resultsWindow),
+PageCheck::PageCheck(shell::EditorHost& host)
+    : QObject(&host),
+      host_(host),
+      resultsWindow_(*host.toolWindow(shell::ToolWindow::CheckResults)),
       panel_(new ResultsPanel),
       validatorPath_(platform::executableFolder() + QStringLiteral("tramellehtml")) {
     resultsWindow_.setWidget(panel_);
@@ -194,6 +195,13 @@ PageCheck::PageCheck(shell::MainWindow& window, QDockWidget& resultsWindow)
     resultsWindow_.resize(440, 400);
     resultsWindow_.installEventFilter(this);
     attachSelection(true);
+    // The check's button stays disabled while a check runs.
+    host_.setCommandHandler("toolsCheckPage", [this] { run(); }, [this] { return !running_; });
+}
+
+void PageCheck::setRunning(bool running) {
+    running_ = running;
+    host_.refreshCommands();
 }
 
 void PageCheck::letPendingEventsRun(int times) {
@@ -208,23 +216,23 @@ void PageCheck::attachSelection(bool attached) {
 }
 
 DisplayLines PageCheck::linesOnScreen() const {
-    shell::PageEditor* editor = window_.editor();
+    shell::PageEditor* editor = &host_.editor();
     return DisplayLines(editor->wholeText(), wrapOffsets(editor));
 }
 
 void PageCheck::run() {
-    window_.backToPageView();
+    host_.backToPageView();
     attachSelection(false);
     panel_->messageArea()->clear();
     panel_->clear();
     removeMarks();
 
-    shell::PageEditor* editor = window_.editor();
+    shell::PageEditor* editor = &host_.editor();
     const QString text =
         editor->wrapMode() == QsciScintilla::WrapNone ? editor->wholeText() : linesOnScreen().checkedText();
-    const QString page = window_.writeTemporaryPageFile(text);
+    const QString page = host_.documents().writeTemporaryPageFile(text);
 
-    window_.button(QStringLiteral("buttonCheckPage"))->setEnabled(false);
+    setRunning(true);
     panel_->summaryLine()->setText(QStringLiteral("Analyse en cours..."));
     resultsWindow_.setWindowTitle(QStringLiteral("Vérification de la syntaxe..."));
     placeResultsWindow();
@@ -253,14 +261,14 @@ void PageCheck::run() {
     results.close();
     showOutcome(readCheckOutcome(resultsText));
     QFile::remove(resultsPath);
-    window_.button(QStringLiteral("buttonCheckPage"))->setEnabled(true);
+    setRunning(false);
     attachSelection(true);
 }
 
 void PageCheck::stop(const QString& message) {
-    platform::error(kCaption, message, &window_);
+    platform::error(kCaption, message, host_.window());
     resultsWindow_.hide();
-    window_.button(QStringLiteral("buttonCheckPage"))->setEnabled(true);
+    setRunning(false);
     attachSelection(true);
 }
 
@@ -269,7 +277,7 @@ void PageCheck::placeResultsWindow() {
         return;
     if (resultsWindow_.isFloating()) {
         const QRect screen =
-            (window_.screen() ? window_.screen() : QApplication::primaryScreen())->geometry();
+            (host_.window()->screen() ? host_.window()->screen() : QApplication::primaryScreen())->geometry();
         resultsWindow_.move(screen.width() / 2, screen.height() / 3 - 50);
     }
     resultsWindow_.show();
@@ -284,8 +292,8 @@ void PageCheck::showOutcome(const CheckOutcome& outcome) {
     resultsWindow_.setWindowTitle(outcome.windowCaption());
     panel_->summaryLine()->setText(outcome.summary());
     if (outcome.conforms()) {
-        const QTabBar* tabs = window_.documentTabs();
-        panel_->messageArea()->setText(conformityText(tabs->tabText(tabs->currentIndex())));
+        const shell::EditingFile* page = host_.activeDocument();
+        panel_->messageArea()->setText(conformityText(page ? page->tabName : QString()));
     }
     list->setUpdatesEnabled(true);
 }
@@ -293,7 +301,7 @@ void PageCheck::showOutcome(const CheckOutcome& outcome) {
 void PageCheck::removeMarks() {
     if (markedEditorLine_ < 1)
         return;
-    shell::PageEditor* editor = window_.editor();
+    shell::PageEditor* editor = &host_.editor();
     // The mark moves with the text when lines are added or removed above it.
     const unsigned marks = (1u << int(shell::LineMark::Error)) | (1u << int(shell::LineMark::Warning));
     const int found = editor->markerFindNext(0, marks);
@@ -324,7 +332,7 @@ void PageCheck::selectFinding() {
     if (editorLine < 1)
         return;  // no such line in the page any more
     const bool error = entry.picture == FindingPicture::Error;
-    shell::PageEditor* editor = window_.editor();
+    shell::PageEditor* editor = &host_.editor();
     editor->setLineMark(editorLine, error ? shell::LineMark::Error : shell::LineMark::Warning);
     editor->setLineColours(editorLine, error ? QColor(0xFF, 0x00, 0x00) : QColor(0xFE, 0xC8, 0x7E),
                            Qt::white);

@@ -14,7 +14,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace shell {
-class MainWindow;
+class EditorHost;
 class PageEditor;
 }  // namespace shell
 
@@ -46,8 +46,9 @@ private:
 class PageCheck : public QObject {
     Q_OBJECT
 public:
-    // resultsWindow: the main window's floating tool window for the results, filled here.
-    PageCheck(shell::MainWindow& window, QDockWidget& resultsWindow);
+    // Fills the main window's floating tool window for the results and gives the window its
+    // "Vérifier la &syntaxe de la page..." command.
+    explicit PageCheck(shell::EditorHost& host);
 
     // The command.
     void run();
@@ -74,12 +75,15 @@ private:
     DisplayLines linesOnScreen() const;
     static void letPendingEventsRun(int times);
 
-    shell::MainWindow& window_;
+    void setRunning(bool running);
+
+    shell::EditorHost& host_;
     QDockWidget& resultsWindow_;
     ResultsPanel* panel_;
     QString validatorPath_;
     int markedLine_ = -1;
     int markedEditorLine_ = -1;
+    bool running_ = false;
     QMetaObject::Connection selection_;
 };
 

@@ -7,7 +7,7 @@
 #include "externalbrowser.h"
 
 namespace shell {
-class MainWindow;
+class EditorHost;
 }
 
 namespace preview {
@@ -18,7 +18,7 @@ class ViewerPanel;
 class PreviewFeatures : public QObject {
     Q_OBJECT
 public:
-    explicit PreviewFeatures(shell::MainWindow& window);
+    explicit PreviewFeatures(shell::EditorHost& host);
     ~PreviewFeatures() override;
 
     ViewerPanel* viewerPanel() const { return viewerPanel_; }
@@ -29,7 +29,7 @@ private:
     void createViewer();
     void showPreview(const QString& temporaryPage);
 
-    shell::MainWindow& window_;
+    shell::EditorHost& host_;
     ViewerPanel* viewerPanel_ = nullptr;
     PageCheck* pageCheck_ = nullptr;
     ExternalBrowsers browsers_;
@@ -38,6 +38,6 @@ private:
 // Creates the internal viewer chosen in tramelle.cfg (with its message when the choice cannot be
 // had), fills the viewer panel and the results window, and gives the window its preview, external
 // preview, browser path and page check commands. Called once, right after the window is made.
-PreviewFeatures* install(shell::MainWindow& window);
+PreviewFeatures* install(shell::EditorHost& host);
 
 }  // namespace preview

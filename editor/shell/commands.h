@@ -1,9 +1,10 @@
 #pragma once
 // The main window's commands as one table: every menu entry with its French text (the "&" marks
-// the access letter), its accelerator, the Qt object name tests and later features find it by,
-// and the rule that enables it. A command whose feature is not built yet has no handler and
-// stays disabled; a feature plugs in by giving the command a handler.
+// the access letter), its accelerator, the Qt object name tests and features find it by, and the
+// rule that enables it. A command whose feature is not built yet has no handler and stays
+// disabled; a feature plugs in by giving the command a handler through the editor host.
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace shell {
@@ -15,7 +16,6 @@ enum class EnableRule {
     Selection,  // an open document with a non-empty selection
     CanUndo,    // the active document can undo
     CanRedo,    // the active document can redo
-    FindNext,   // a search was made (the entry is disabled at start and after a failed repeat)
 };
 
 // The menus, each enabled or not as a whole.
@@ -25,8 +25,8 @@ struct CommandSpec {
     const char* objectName;
     MenuId menu;
     const char* text;
-    const char* shortcut;  // portable text form, "" for none
-    EnableRule rule;
+    const char* shortcut = "";  // portable text form, "" for none
+    EnableRule rule = EnableRule::Document;
     bool checkable = false;
     bool separatorBefore = false;
 };
@@ -35,7 +35,8 @@ struct MenuSpec {
     MenuId id;
     const char* objectName;
     const char* text;
-    int parent;  // index of the parent menu in menuTable(), -1 for the menu bar
+    std::optional<MenuId> parent = std::nullopt;  // none: the menu bar
+    const char* placedBefore = "";  // a submenu stands before this command of its parent
 };
 
 // The menus in menu-bar order, submenus after their parent.
@@ -44,16 +45,16 @@ const std::vector<MenuSpec>& menuTable();
 const std::vector<CommandSpec>& commandTable();
 const CommandSpec* findCommand(const QString& objectName);
 
-// A button of the top bar or of a tag bar: it runs a command and carries its own hint.
+// A button of the top bar or of a tag bar: it runs a command, is enabled when its command is, and
+// carries its own hint.
 enum class BarId { Top, LeftTags, RightTags };
 struct ButtonSpec {
     BarId bar;
     const char* objectName;
     const char* command;  // object name of the command it runs
     const char* hint;
-    const char* icon;       // file under the resources' "icones/"
-    bool needsDocument;     // disabled while no document is open
-    bool hiddenInSiteMode;  // the top bar's page buttons make way for the site buttons
+    const char* icon;                // file under the resources' "icones/"
+    bool hiddenInSiteMode = false;  // the top bar's page buttons make way for the site buttons
 };
 const std::vector<ButtonSpec>& buttonTable();
 

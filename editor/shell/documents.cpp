@@ -1,4 +1,5 @@
-// The documents of the main window: one tab and one EditingFile per open page.
+#include "documents.h"
+
 #include <Qsci/qsciprinter.h>
 
 #include <QApplication>
@@ -10,12 +11,12 @@
 #include <QPainter>
 #include <QTabBar>
 
+#include "boxes.h"
 #include "filedialogs.h"
-#include "mainwindow.h"
 #include "pageeditor.h"
 #include "platform/atomicfile.h"
-#include "platform/messagebox.h"
 #include "platform/paths.h"
+#include "settings.h"
 #include "sitepaths.h"
 
 namespace shell {
@@ -23,14 +24,6 @@ namespace shell {
 namespace {
 
 const QString kTemporaryPageName = QStringLiteral("tramelle-temp.htm");
-const QString kCaption = QStringLiteral("Tramelle");
-
-// The hourglass for as long as a command runs.
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
-
 // Prints a page with its file name and the date above each page and the page number below.
 class PagePrinter : public QsciPrinter {
 public:
@@ -59,61 +52,87 @@ bool hasFolder(const QString& path) {
 
 }  // namespace
 
-EditingFile* MainWindow::activeDocument() const {
-    return documentAt(active_);
+Documents::Documents(PageEditor& editor, Settings& settings, RecentFiles& recent, QWidget* dialogParent)
+    : QObject(dialogParent),
+      editor_(editor),
+      settings_(settings),
+      recent_(recent),
+      dialogParent_(dialogParent),
+      tabs_(new QTabBar) {
+    tabs_->setObjectName(QStringLiteral("documentTabs"));
+    tabs_->setAccessibleName(QStringLiteral("Pages ouvertes"));
+    tabs_->setExpanding(false);
+    tabs_->setDocumentMode(true);
+    connect(tabs_, &QTabBar::currentChanged, this, &Documents::onTabChanged);
 }
 
-EditingFile* MainWindow::documentAt(int index) const {
+Documents::~Documents() = default;
+
+EditingFile* Documents::at(int index) const {
     return index >= 0 && index < int(files_.size()) ? files_[size_t(index)].get() : nullptr;
 }
 
-bool MainWindow::isChanged(const EditingFile* file) const {
+bool Documents::isChanged(const EditingFile* file) const {
     if (!file)
         return false;
-    if (file == activeDocument())
-        return editor_->isUndoAvailable();
+    if (file == active())
+        return editor_.isUndoAvailable();
     return file->changed;
 }
 
-void MainWindow::deactivate(EditingFile* file) {
+void Documents::deactivate(EditingFile* file) {
     if (!file)
         return;
-    file->anchor = editor_->anchorOffset();
-    file->caret = editor_->caretOffset();
-    file->document = editor_->document();
-    file->changed = editor_->isUndoAvailable();
-    file->searchText = editor_->lastSearchText();
-    file->searchOptions = editor_->lastSearchOptions();
+    file->anchor = editor_.anchorOffset();
+    file->caret = editor_.caretOffset();
+    file->document = editor_.document();
+    file->changed = editor_.isUndoAvailable();
+    file->searchText = editor_.lastSearchText();
+    file->searchOptions = editor_.lastSearchOptions();
 }
 
-void MainWindow::activate(EditingFile* file) {
+void Documents::activate(EditingFile* file) {
     if (!file)
         return;
-    editor_->setUpdatesEnabled(false);
-    editor_->setDocument(file->document);
-    editor_->prepareDocument();
-    editor_->setSelectionOffsets(file->anchor, file->caret);
-    editor_->setUpdatesEnabled(true);
-    editor_->setLastSearch(file->searchText, file->searchOptions);
-    editor_->setAccessibleName(file->tabName);
-    updateUndoState();
+    editor_.setUpdatesEnabled(false);
+    editor_.setDocument(file->document);
+    editor_.prepareDocument();
+    editor_.setSelectionOffsets(file->anchor, file->caret);
+    editor_.setUpdatesEnabled(true);
+    editor_.setLastSearch(file->searchText, file->searchOptions);
+    editor_.setAccessibleName(file->tabName);
+    emit stateChanged();
+    emit activeChanged();
 }
 
-void MainWindow::onDocumentTabChanged(int index) {
+// Makes the page at index the active one, its tab selected without running the tab's change.
+void Documents::select(int index) {
+    deactivate(active());
+    {
+        const QSignalBlocker block(tabs_);
+        tabs_->setCurrentIndex(index);
+    }
+    active_ = index;
+    activate(active());
+}
+
+void Documents::onTabChanged(int index) {
     // Programmatic changes block the strip's signals and manage activation themselves.
     if (index == active_)
         return;
     // The page being left keeps its selection, search and changed state even when the editor is
     // not on screen (its text and undo history stay in its own document either way).
-    deactivate(activeDocument());
+    deactivate(active());
     active_ = index;
-    activate(activeDocument());
+    activate(active());
 }
 
-void MainWindow::addDocument(const QString& path, const QString& tabName) {
-    QString searchText = editor_->lastSearchText();
-    int searchOptions = editor_->lastSearchOptions();
-    if (EditingFile* current = activeDocument()) {
+void Documents::addDocument(const QString& path, const QString& tabName) {
+    if (files_.empty())
+        emit anyOpenChanged(true);
+    QString searchText = editor_.lastSearchText();
+    int searchOptions = editor_.lastSearchOptions();
+    if (EditingFile* current = active()) {
         deactivate(current);
         searchText = current->searchText;
         searchOptions = current->searchOptions;
@@ -126,9 +145,9 @@ void MainWindow::addDocument(const QString& path, const QString& tabName) {
     EditingFile* added = file.get();
     files_.push_back(std::move(file));
     {
-        const QSignalBlocker block(documentTabs_);
-        documentTabs_->addTab(tabName);
-        documentTabs_->setCurrentIndex(documentTabs_->count() - 1);
+        const QSignalBlocker block(tabs_);
+        tabs_->addTab(tabName);
+        tabs_->setCurrentIndex(tabs_->count() - 1);
     }
     active_ = int(files_.size()) - 1;
     activate(added);
@@ -136,85 +155,91 @@ void MainWindow::addDocument(const QString& path, const QString& tabName) {
         loadInto(added);
 }
 
-void MainWindow::loadInto(EditingFile* file) {
+void Documents::loadInto(EditingFile* file) {
     QByteArray bytes;
     if (!platform::readWholeFile(file->path, &bytes)) {
-        platform::error(kCaption, QStringLiteral("Impossible d'ouvrir le fichier \"%1\".").arg(file->path),
-                        this);
+        errorBox(dialogParent_, QStringLiteral("Impossible d'ouvrir le fichier \"%1\".").arg(file->path));
         return;
     }
     const DecodedPage page = decodePage(bytes);
     file->format = page.format;
-    editor_->setWholeText(page.text);
+    editor_.setWholeText(page.text);
     lastLoadedName_ = fileNamePart(file->path);
 }
 
-void MainWindow::openFile(const QString& path) {
+void Documents::openFile(const QString& path) {
     const QString full = QFileInfo(path).absoluteFilePath();
     openFile(full, siteRelativePath(full, settings_.siteFolder()));
 }
 
-void MainWindow::openFile(const QString& given, const QString& tabName) {
+void Documents::openFile(const QString& given, const QString& tabName) {
     // One file, one path: "a/../b.htm" and "b.htm" find the same tab.
     const QString path = QFileInfo(given).absoluteFilePath();
     if (!QFileInfo(path).isFile())
         return;
     const WaitCursor wait;
-    backToPageView();
+    emit pageViewNeeded();
     for (int i = int(files_.size()) - 1; i >= 0; --i) {
         if (files_[size_t(i)]->path != path)
             continue;
-        if (i != active_) {
-            deactivate(activeDocument());
-            const QSignalBlocker block(documentTabs_);
-            documentTabs_->setCurrentIndex(i);
-            active_ = i;
-            activate(activeDocument());
-        }
+        if (i != active_)
+            select(i);
         return;
     }
     if (settings_.writable())
         recent_.record(path);
-    enableDocumentCommands();
-    documentTabs_->show();
     addDocument(path, tabName.toLower());
     rememberFolder(path);
     QApplication::processEvents();
     markUnchanged();
+    emit opened(path);
 }
 
-void MainWindow::rememberFolder(const QString& path) {
+void Documents::askAndOpen() {
+    const QStringList paths = askOpenFiles(
+        dialogParent_,
+        {QStringLiteral("Ouvrir"), lastOpenFolder_,
+         QStringLiteral("Pages HTML (.htm;*.html;*.xhtml)|*.htm;*.html;*.xhtml|Feuilles de Style "
+                        "(*.css)|*.css|Texte seulement (*.txt)|*.txt|Sources java (*.java)|*.java|"
+                        "Script de passerelle (*.cgi;*.pl)|*.cgi;*.pl|Tous (*.*)|*"),
+         QString()});
+    if (paths.isEmpty())
+        return;
+    lastOpenFolder_ = QFileInfo(paths.first()).absolutePath();
+    for (const QString& path : paths) openFile(path);
+}
+
+void Documents::rememberFolder(const QString& path) {
     const QString folder = QFileInfo(path).absolutePath();
     if (settings_.writable())
         settings_.write(keys::kLastFolder, folder);
 }
 
-void MainWindow::markUnchanged() {
-    editor_->SendScintilla(QsciScintilla::SCI_EMPTYUNDOBUFFER);
-    updateUndoState();
+void Documents::markUnchanged() {
+    editor_.SendScintilla(QsciScintilla::SCI_EMPTYUNDOBUFFER);
+    emit stateChanged();
 }
 
-bool MainWindow::writePage(EditingFile* file, const QString& path) {
+bool Documents::writePage(EditingFile* file, const QString& path) {
     PageFormat format = file->format;
-    const QByteArray bytes = encodePage(editor_->wholeText(), &format);
+    const QByteArray bytes = encodePage(editor_.wholeText(), &format);
     QString why;
     if (!platform::writeFileAtomically(path, bytes, &why)) {
-        platform::error(
-            kCaption,
-            QStringLiteral("Erreur d'entrée/sortie : impossible d'écrire \"%1\".\n%2").arg(path, why), this);
+        errorBox(dialogParent_,
+                 QStringLiteral("Erreur d'entrée/sortie : impossible d'écrire \"%1\".\n%2").arg(path, why));
         return false;
     }
     file->format = format;
     return true;
 }
 
-bool MainWindow::saveAs() {
-    backToPageView();
-    EditingFile* file = activeDocument();
+bool Documents::saveAs() {
+    emit pageViewNeeded();
+    EditingFile* file = active();
     if (!file)
         return false;
     const QString chosen = askSaveFile(
-        this,
+        dialogParent_,
         {QStringLiteral("Enregistrer sous"), lastSaveFolder_,
          QStringLiteral("Pages HTML (*.htm;*.html)|*.htm;*.html|Pages HTML (*.xml)|*.xml|Pages HTML "
                         "(*.sgml)|*.sgml|Pages HTML (*.shtml)|*.shtml|Texte seulement (*.txt)|*.txt|Tous "
@@ -229,27 +254,25 @@ bool MainWindow::saveAs() {
     rememberFolder(path);
     file->path = path;
     file->tabName = siteRelativePath(path, settings_.siteFolder());
-    documentTabs_->setTabText(active_, file->tabName);
-    editor_->setAccessibleName(file->tabName);
+    tabs_->setTabText(active_, file->tabName);
+    editor_.setAccessibleName(file->tabName);
     markUnchanged();
     return true;
 }
 
-bool MainWindow::save() {
-    backToPageView();
-    EditingFile* file = activeDocument();
+bool Documents::save() {
+    emit pageViewNeeded();
+    EditingFile* file = active();
     if (!file)
         return false;
     if (file->path == kUntitled)
         return saveAs();
     if (!QFileInfo::exists(file->path)) {
-        platform::error(
-            kCaption,
-            QStringLiteral("Erreur : échec de la sauvegarde rapide !\nLe fichier \"%1\" n'existe plus. "
-                           "Utilisez « Enregistrer sous... » ; si le problème persiste, merci de le "
-                           "signaler au support technique de Tramelle.")
-                .arg(file->path),
-            this);
+        errorBox(dialogParent_,
+                 QStringLiteral("Erreur : échec de la sauvegarde rapide !\nLe fichier \"%1\" n'existe plus. "
+                                "Utilisez « Enregistrer sous... » ; si le problème persiste, merci de le "
+                                "signaler au support technique de Tramelle.")
+                     .arg(file->path));
         return false;
     }
     if (!writePage(file, file->path))
@@ -258,7 +281,7 @@ bool MainWindow::save() {
     return true;
 }
 
-void MainWindow::removeTemporaryFileNextTo(const EditingFile* file) {
+void Documents::removeTemporaryFileNextTo(const EditingFile* file) {
     if (!hasFolder(file->path))
         return;
     const QString temporary = folderPart(file->path) + kTemporaryPageName;
@@ -266,30 +289,30 @@ void MainWindow::removeTemporaryFileNextTo(const EditingFile* file) {
         QFile::remove(temporary);
 }
 
-void MainWindow::removeDocument(int index) {
-    const QSignalBlocker block(documentTabs_);
+void Documents::removeAt(int index) {
+    const QSignalBlocker block(tabs_);
     files_.erase(files_.begin() + index);
-    documentTabs_->removeTab(index);
+    tabs_->removeTab(index);
     if (index < active_)
         --active_;
     else if (index == active_)
         active_ = -1;
 }
 
-void MainWindow::closeDocument() {
+void Documents::closeActive() {
     if (closing_)
         return;
     closing_ = true;
     const auto done = qScopeGuard([this] { closing_ = false; });
-    backToPageView();
-    EditingFile* file = activeDocument();
+    emit pageViewNeeded();
+    EditingFile* file = active();
     if (!file)
         return;
     if (isChanged(file)) {
         const auto answer =
-            platform::showBox(platform::BoxKind::Confirmation, kCaption,
+            askBox(dialogParent_, platform::BoxKind::Confirmation,
                               QStringLiteral("Enregistrer les changements de \"%1\" ?").arg(file->tabName),
-                              platform::BoxButtons::YesNoCancel, this);
+                              platform::BoxButtons::YesNoCancel);
         if (answer == platform::BoxAnswer::Cancel)
             return;
         // A page whose save was cancelled or failed stays open rather than being lost.
@@ -298,47 +321,34 @@ void MainWindow::closeDocument() {
     }
     removeTemporaryFileNextTo(file);
     const int index = active_;
-    const bool hasRight = index + 1 < documentCount();
-    removeDocument(index);
-    editor_->setDocument(QsciDocument());
-    editor_->prepareDocument();
+    const bool hasRight = index + 1 < count();
+    removeAt(index);
+    editor_.setDocument(QsciDocument());
+    editor_.prepareDocument();
     QApplication::processEvents();
     if (files_.empty()) {
-        disableDocumentCommands();
+        showNone();
         return;
     }
-    const int next = hasRight ? index : index - 1;
-    {
-        const QSignalBlocker block(documentTabs_);
-        documentTabs_->setCurrentIndex(next);
-    }
-    active_ = next;
-    activate(activeDocument());
+    select(hasRight ? index : index - 1);
     QApplication::processEvents();
 }
 
-bool MainWindow::closeAll() {
-    backToPageView();
-    if (files_.empty()) {
-        documentTabs_->hide();
+bool Documents::closeAll() {
+    emit pageViewNeeded();
+    if (files_.empty())
         return false;
-    }
-    deactivate(activeDocument());
+    deactivate(active());
     active_ = -1;
     bool cancelled = false;
     while (!files_.empty()) {
         EditingFile* file = files_.front().get();
         if (isChanged(file)) {
-            {
-                const QSignalBlocker block(documentTabs_);
-                documentTabs_->setCurrentIndex(0);
-            }
-            active_ = 0;
-            activate(file);
-            const auto answer = platform::showBox(
-                platform::BoxKind::Confirmation, kCaption,
+            select(0);
+            const auto answer = askBox(
+                dialogParent_, platform::BoxKind::Confirmation,
                 QStringLiteral("Enregistrer les changements de \"%1\" ?").arg(file->path.toLower()),
-                platform::BoxButtons::YesNoCancel, this);
+                platform::BoxButtons::YesNoCancel);
             // A cancelled or failed save stops closing, so that no changed page is lost.
             if (answer == platform::BoxAnswer::Cancel || (answer == platform::BoxAnswer::Yes && !save())) {
                 cancelled = true;
@@ -348,42 +358,39 @@ bool MainWindow::closeAll() {
             active_ = -1;
         }
         removeTemporaryFileNextTo(file);
-        removeDocument(0);
+        removeAt(0);
     }
     if (files_.empty()) {
-        editor_->setDocument(QsciDocument());
-        editor_->prepareDocument();
-        disableDocumentCommands();
+        editor_.setDocument(QsciDocument());
+        editor_.prepareDocument();
+        showNone();
     } else if (active_ < 0) {
-        const QSignalBlocker block(documentTabs_);
-        documentTabs_->setCurrentIndex(0);
-        active_ = 0;
-        activate(activeDocument());
+        select(0);
     }
     return cancelled;
 }
 
-void MainWindow::print() {
-    backToPageView();
-    if (!activeDocument())
+void Documents::print() {
+    emit pageViewNeeded();
+    if (!active())
         return;
-    PagePrinter printer(lastLoadedName_.isEmpty() ? activeDocument()->tabName : lastLoadedName_);
-    if (!askPrint(this, &printer))
+    PagePrinter printer(lastLoadedName_.isEmpty() ? active()->tabName : lastLoadedName_);
+    if (!askPrint(dialogParent_, &printer))
         return;
     printer.setDocName(lastLoadedName_);
     printer.setWrapMode(QsciScintilla::WrapWord);
     // Line numbers are printed from a margin shown for the print only.
-    const int oldType = editor_->marginType(0);
-    const int oldWidth = editor_->marginWidth(0);
-    editor_->setMarginType(0, QsciScintilla::NumberMargin);
-    editor_->setMarginWidth(0, QStringLiteral("00000"));
-    printer.printRange(editor_);
-    editor_->setMarginType(0, QsciScintilla::MarginType(oldType));
-    editor_->setMarginWidth(0, oldWidth);
+    const int oldType = editor_.marginType(0);
+    const int oldWidth = editor_.marginWidth(0);
+    editor_.setMarginType(0, QsciScintilla::NumberMargin);
+    editor_.setMarginWidth(0, QStringLiteral("00000"));
+    printer.printRange(&editor_);
+    editor_.setMarginType(0, QsciScintilla::MarginType(oldType));
+    editor_.setMarginWidth(0, oldWidth);
 }
 
-QString MainWindow::writeTemporaryPageFile(const QString& text) {
-    EditingFile* file = activeDocument();
+QString Documents::writeTemporaryPageFile(const QString& text) {
+    EditingFile* file = active();
     if (file && file->tabName != kUntitled && settings_.writable())
         settings_.write(keys::kLastFolder, QFileInfo(file->path).absolutePath());
     QString folder = settings_.read(keys::kLastFolder);
@@ -397,10 +404,30 @@ QString MainWindow::writeTemporaryPageFile(const QString& text) {
     PageFormat format = file ? file->format : newPageFormat();
     platform::writeFileAtomically(temporaryPagePath_, encodePage(text, &format));
     if (!QFileInfo::exists(temporaryPagePath_))
-        platform::error(
-            kCaption, QStringLiteral("Une erreur s'est produite durant la création du fichier temporaire..."),
-            this);
+        errorBox(dialogParent_,
+                 QStringLiteral("Une erreur s'est produite durant la création du fichier temporaire..."));
     return temporaryPagePath_;
+}
+
+void Documents::showNone() {
+    emit anyOpenChanged(false);
+    emit activeChanged();
+    emit stateChanged();
+}
+
+QString Documents::relativeLinkTo(const QString& filePath) {
+    EditingFile* file = active();
+    if (!file)
+        return fileNamePart(filePath);
+    if (file->tabName == kUntitled &&
+        askBox(dialogParent_, platform::BoxKind::Information,
+               QStringLiteral("Il est recommandé d'enregistrer votre page HTML en cours d'édition avant "
+                              "de procéder à l'insertion de fichiers attachés, pour que les liens "
+                              "relatifs puissent être corrects. Voulez-vous enregistrer votre page "
+                              "maintenant ?"),
+               platform::BoxButtons::YesNo) == platform::BoxAnswer::Yes)
+        saveAs();
+    return relativeLink(filePath, active()->path);
 }
 
 }  // namespace shell

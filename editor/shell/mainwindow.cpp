@@ -23,8 +23,12 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "boxes.h"
 #include "channellistener.h"
+#include "documents.h"
+#include "editingcommands.h"
 #include "filedialogs.h"
+#include "helpwindow.h"
 #include "pageeditor.h"
 #include "platform/paths.h"
 #include "startup.h"
@@ -103,15 +107,18 @@ MainWindow::MainWindow(const QStringList& arguments, QWidget* parent)
     editor_ = new PageEditor;
     editor_->setAccessibleName(QStringLiteral("Page"));
     editor_->setShortcutTextSource([this](int key) { return settings_.shortcutText(key); });
+    documents_ = new Documents(*editor_, settings_, recent_, this);
+    host_ = new EditorHost(*this);
     buildMenus();
     buildBars();
-    buildDocks();
+    buildToolWindows();
     buildCentralArea();
-    buildContextMenu();
     connectCommands();
+    editing_ = new EditingCommands(*host_);
 
     registerShellVerb(QFileInfo(QApplication::applicationFilePath()).absoluteFilePath());
-    disableDocumentCommands();
+    showDocumentArea(false);
+    refreshCommands();
 
     const QString browserFolder = settings_.read(keys::kSiteFolder);
     if (QDir(browserFolder).exists())
@@ -130,15 +137,14 @@ MainWindow::~MainWindow() = default;
 // Menus and commands
 
 void MainWindow::buildMenus() {
-    const auto& menus = menuTable();
-    std::vector<QMenu*> made;
-    for (const MenuSpec& row : menus) {
-        QMenu* parentMenu = row.parent >= 0 ? made[size_t(row.parent)] : nullptr;
+    QHash<QString, QMenu*> submenuBefore;  // command name -> the submenu that stands before it
+    for (const MenuSpec& row : menuTable()) {
         auto* m = new QMenu(QString::fromUtf8(row.text), this);
         m->setObjectName(QString::fromLatin1(row.objectName));
-        made.push_back(m);
         menus_.insert(row.id, m);
-        if (!parentMenu)
+        if (row.parent)
+            submenuBefore.insert(QString::fromLatin1(row.placedBefore), m);
+        else
             menuBar()->addMenu(m);
     }
     reopenMenu_ = menus_.value(MenuId::Reopen);
@@ -147,12 +153,8 @@ void MainWindow::buildMenus() {
     for (const CommandSpec& row : commandTable()) {
         QMenu* m = menus_.value(row.menu);
         const QString name = QString::fromLatin1(row.objectName);
-        if (name == QLatin1String("fileInsertText"))
-            m->addMenu(reopenMenu_);
-        if (name == QLatin1String("helpIntroduction"))
-            m->addMenu(menus_.value(MenuId::HelpReference));
-        if (name == QLatin1String("helpAbout"))
-            m->addMenu(menus_.value(MenuId::HelpOnline));
+        if (QMenu* submenu = submenuBefore.value(name))
+            m->addMenu(submenu);
         if (row.separatorBefore)
             m->addSeparator();
         auto* action = new QAction(QString::fromUtf8(row.text), this);
@@ -162,10 +164,7 @@ void MainWindow::buildMenus() {
         action->setCheckable(row.checkable);
         m->addAction(action);
         commands_.insert(name, action);
-        connect(action, &QAction::triggered, this, [this, name] {
-            if (auto handler = handlers_.value(name))
-                handler();
-        });
+        connect(action, &QAction::triggered, this, [this, name] { runCommand(name); });
     }
     command(QStringLiteral("siteDocumentList"))->setChecked(true);
     auto* browsers = new QActionGroup(this);
@@ -207,10 +206,12 @@ void MainWindow::buildBars() {
         action->setObjectName(QString::fromLatin1(row.objectName));
         action->setToolTip(QString::fromUtf8(row.hint));
         const QString commandName = QString::fromLatin1(row.command);
-        connect(action, &QAction::triggered, this, [this, commandName] {
-            if (auto handler = handlers_.value(commandName))
-                handler();
-        });
+        QAction* command = commands_.value(commandName);
+        Q_ASSERT(command);
+        connect(action, &QAction::triggered, this, [this, commandName] { runCommand(commandName); });
+        // A button is enabled exactly when its command is.
+        action->setEnabled(command->isEnabled());
+        connect(command, &QAction::changed, action, [action, command] { action->setEnabled(command->isEnabled()); });
         bars_.value(row.bar)->addAction(action);
         buttons_.insert(action->objectName(), action);
     }
@@ -227,19 +228,23 @@ void MainWindow::buildBars() {
     bar(BarId::Top)->addWidget(animationPanel_);
 }
 
-void MainWindow::buildDocks() {
+void MainWindow::buildToolWindows() {
     const struct {
+        ToolWindow id;
         const char* name;
         const char* title;
         Qt::DockWidgetArea area;
     } windows[] = {
-        {"formsToolWindow", "Création de formulaires", Qt::TopDockWidgetArea},
-        {"interactiveReferenceWindow", "Référence HTML interactive", Qt::RightDockWidgetArea},
-        {"checkResultsWindow", "Vérification de la syntaxe en cours...", Qt::BottomDockWidgetArea},
-        {"pageCheckWindow", "Vérification de la page", Qt::RightDockWidgetArea},
-        {"propertiesWindow", "Propriétés", Qt::RightDockWidgetArea},
-        {"customTagsWindow", "Balises personnalisées", Qt::LeftDockWidgetArea},
-        {"specialCharactersWindow", "Caractères spéciaux", Qt::RightDockWidgetArea},
+        {ToolWindow::Forms, "formsToolWindow", "Création de formulaires", Qt::TopDockWidgetArea},
+        {ToolWindow::InteractiveReference, "interactiveReferenceWindow", "Référence HTML interactive",
+         Qt::RightDockWidgetArea},
+        {ToolWindow::CheckResults, "checkResultsWindow", "Vérification de la syntaxe en cours...",
+         Qt::BottomDockWidgetArea},
+        {ToolWindow::PageCheck, "pageCheckWindow", "Vérification de la page", Qt::RightDockWidgetArea},
+        {ToolWindow::Properties, "propertiesWindow", "Propriétés", Qt::RightDockWidgetArea},
+        {ToolWindow::CustomTags, "customTagsWindow", "Balises personnalisées", Qt::LeftDockWidgetArea},
+        {ToolWindow::SpecialCharacters, "specialCharactersWindow", "Caractères spéciaux",
+         Qt::RightDockWidgetArea},
     };
     for (const auto& w : windows) {
         auto* dock = new QDockWidget(QString::fromUtf8(w.title), this);
@@ -247,28 +252,20 @@ void MainWindow::buildDocks() {
         dock->setWidget(new QWidget);
         addDockWidget(w.area, dock);
         dock->hide();
-        toolWindows_.push_back(dock);
+        toolWindows_.insert(w.id, dock);
     }
 }
 
 void MainWindow::buildCentralArea() {
-    documentTabs_ = new QTabBar;
-    documentTabs_->setObjectName(QStringLiteral("documentTabs"));
-    documentTabs_->setAccessibleName(QStringLiteral("Pages ouvertes"));
-    documentTabs_->setExpanding(false);
-    documentTabs_->setDocumentMode(true);
-    connect(documentTabs_, &QTabBar::currentChanged, this, &MainWindow::onDocumentTabChanged);
-
-    viewerPanel_ = new QWidget;
-    viewerPanel_->setObjectName(QStringLiteral("viewerPanel"));
-    bareArea_ = new BareArea([this] {
-        if (auto handler = handlers_.value(QStringLiteral("fileOpen")))
-            handler();
-    });
+    viewerArea_ = new QWidget;
+    viewerArea_->setObjectName(QStringLiteral("viewerPanel"));
+    new QVBoxLayout(viewerArea_);
+    viewerArea_->layout()->setContentsMargins(0, 0, 0, 0);
+    bareArea_ = new BareArea([this] { runCommand(QStringLiteral("fileOpen")); });
     editorStack_ = new QStackedWidget;
     editorStack_->addWidget(bareArea_);
     editorStack_->addWidget(editor_);
-    editorStack_->addWidget(viewerPanel_);
+    editorStack_->addWidget(viewerArea_);
 
     viewTabs_ = viewTabStrip("viewTabs");
     viewSpacer_ = new QWidget;
@@ -290,7 +287,7 @@ void MainWindow::buildCentralArea() {
     auto* pageLayout = new QVBoxLayout(pageArea_);
     pageLayout->setContentsMargins(0, 0, 0, 0);
     pageLayout->setSpacing(0);
-    pageLayout->addWidget(documentTabs_);
+    pageLayout->addWidget(documents_->tabs());
     pageLayout->addWidget(editorStack_, 1);
     pageLayout->addWidget(separatorLine_);
     pageLayout->addLayout(viewRow);
@@ -300,25 +297,29 @@ void MainWindow::buildCentralArea() {
     siteViewTabs_ = viewTabStrip("siteViewTabs");
     auto* siteLayout = new QVBoxLayout(siteArea_);
     siteLayout->setContentsMargins(0, 0, 0, 0);
-    auto* siteMap = new QWidget;
-    siteMap->setObjectName(QStringLiteral("siteMapArea"));
-    siteLayout->addWidget(siteMap, 1);
+    siteMapArea_ = new QWidget;
+    siteMapArea_->setObjectName(QStringLiteral("siteMapArea"));
+    new QVBoxLayout(siteMapArea_);
+    siteMapArea_->layout()->setContentsMargins(0, 0, 0, 0);
+    siteLayout->addWidget(siteMapArea_, 1);
     siteLayout->addWidget(siteViewTabs_, 0, Qt::AlignLeft);
 
     areas_ = new QStackedWidget;
     areas_->addWidget(pageArea_);
     areas_->addWidget(siteArea_);
 
-    fileBrowserPanel_ = new QWidget;
-    fileBrowserPanel_->setObjectName(QStringLiteral("fileBrowserPanel"));
-    fileBrowserPanel_->hide();  // filled and shown by the file browser
+    fileBrowserArea_ = new QWidget;
+    fileBrowserArea_->setObjectName(QStringLiteral("fileBrowserPanel"));
+    new QVBoxLayout(fileBrowserArea_);
+    fileBrowserArea_->layout()->setContentsMargins(0, 0, 0, 0);
+    fileBrowserArea_->hide();  // filled and shown by the file browser
 
-    splitter_ = new QSplitter(Qt::Horizontal);
-    splitter_->setObjectName(QStringLiteral("mainSplitter"));
-    splitter_->addWidget(areas_);
-    splitter_->addWidget(fileBrowserPanel_);
-    splitter_->setStretchFactor(0, 1);
-    setCentralWidget(splitter_);
+    auto* splitter = new QSplitter(Qt::Horizontal);
+    splitter->setObjectName(QStringLiteral("mainSplitter"));
+    splitter->addWidget(areas_);
+    splitter->addWidget(fileBrowserArea_);
+    splitter->setStretchFactor(0, 1);
+    setCentralWidget(splitter);
 
     connect(viewTabs_, &QTabBar::currentChanged, this, &MainWindow::onViewTabChanged);
     connect(siteViewTabs_, &QTabBar::currentChanged, this, &MainWindow::onViewTabChanged);
@@ -330,36 +331,13 @@ void MainWindow::buildCentralArea() {
 
 void MainWindow::connectCommands() {
     const std::pair<const char*, std::function<void()>> built[] = {
-        {"fileOpen",
-         [this] {
-             const QStringList paths = askOpenFiles(
-                 this,
-                 {QStringLiteral("Ouvrir"), lastOpenFolder_,
-                  QStringLiteral("Pages HTML (.htm;*.html;*.xhtml)|*.htm;*.html;*.xhtml|Feuilles de Style "
-                                 "(*.css)|*.css|Texte seulement (*.txt)|*.txt|Sources java (*.java)|*.java|"
-                                 "Script de passerelle (*.cgi;*.pl)|*.cgi;*.pl|Tous (*.*)|*"),
-                  QString()});
-             if (paths.isEmpty())
-                 return;
-             lastOpenFolder_ = QFileInfo(paths.first()).absolutePath();
-             for (const QString& path : paths) openFile(path);
-         }},
-        {"fileSave", [this] { save(); }},
-        {"fileSaveAs", [this] { saveAs(); }},
-        {"fileClose", [this] { closeDocument(); }},
-        {"fileCloseAll", [this] { closeAll(); }},
-        {"filePrint", [this] { print(); }},
+        {"fileOpen", [this] { documents_->askAndOpen(); }},
+        {"fileSave", [this] { documents_->save(); }},
+        {"fileSaveAs", [this] { documents_->saveAs(); }},
+        {"fileClose", [this] { documents_->closeActive(); }},
+        {"fileCloseAll", [this] { documents_->closeAll(); }},
+        {"filePrint", [this] { documents_->print(); }},
         {"fileQuit", [this] { close(); }},
-        {"editUndo", [this] { undo(); }},
-        {"editRedo", [this] { redo(); }},
-        {"editCut", [this] { cut(); }},
-        {"editCopy", [this] { copy(); }},
-        {"editPaste", [this] { paste(); }},
-        {"editSelectAll", [this] { selectAllText(); }},
-        {"editFind", [this] { find(); }},
-        {"editReplace", [this] { replace(); }},
-        {"editFindNext", [this] { findNext(); }},
-        {"editGoToLine", [this] { goToLine(); }},
         {"optionsExplorer", [this] { chooseExternalBrowser(true); }},
         {"optionsNetscape", [this] { chooseExternalBrowser(false); }},
         {"helpContents", [this] { showHelpTopic(helpTopicForCurrentView()); }},
@@ -367,11 +345,19 @@ void MainWindow::connectCommands() {
         {"helpFaq", [this] { showHelpTopic(QStringLiteral("faq.htm")); }},
         {"helpAbout", [this] { showAboutBox(this); }},
     };
-    for (const auto& [name, handler] : built) handlers_.insert(QString::fromLatin1(name), handler);
+    for (const auto& [name, handler] : built) setCommandHandler(name, handler, {});
 
-    connect(editor_, &QsciScintilla::textChanged, this, &MainWindow::updateUndoState);
+    connect(documents_, &Documents::pageViewNeeded, this, &MainWindow::backToPageView);
+    connect(documents_, &Documents::anyOpenChanged, this, [this](bool anyOpen) {
+        documentsOpen_ = anyOpen;
+        showDocumentArea(anyOpen);
+        refreshCommands();
+    });
+    connect(documents_, &Documents::stateChanged, this, &MainWindow::refreshCommands);
+    connect(documents_, &Documents::activeChanged, host_, &EditorHost::activeDocumentChanged);
+    connect(documents_, &Documents::opened, host_, &EditorHost::documentOpened);
+    connect(editor_, &QsciScintilla::textChanged, this, &MainWindow::refreshCommands);
     connect(editor_, &QsciScintilla::selectionChanged, this, &MainWindow::refreshCommands);
-    connect(editor_, &PageEditor::filesDropped, this, &MainWindow::dropFiles);
     refreshCommands();
 }
 
@@ -388,9 +374,32 @@ QAction* MainWindow::button(const QString& objectName) const {
     return buttons_.value(objectName);
 }
 
-void MainWindow::setCommandHandler(const QString& objectName, std::function<void()> handler) {
-    handlers_.insert(objectName, std::move(handler));
+void MainWindow::setCommandHandler(const char* command, std::function<void()> handler,
+                                   std::function<bool()> condition) {
+    const QString name = QString::fromLatin1(command);
+    if (!commands_.contains(name)) {
+        // A misspelt command would leave its feature silently unreachable.
+        qCritical("Tramelle: no command named %s", command);
+        Q_ASSERT_X(false, "setCommandHandler", command);
+        if (qEnvironmentVariableIsSet("TRAMELLE_STRICT"))
+            std::abort();
+        return;
+    }
+    handlers_.insert(name, std::move(handler));
+    if (condition)
+        conditions_.insert(name, std::move(condition));
+    else
+        conditions_.remove(name);
     refreshCommands();
+}
+
+void MainWindow::runCommand(const QString& name) {
+    // A command runs only while it is enabled, whether from its menu entry, its button or a key.
+    QAction* action = commands_.value(name);
+    if (!action || !action->isEnabled())
+        return;
+    if (auto handler = handlers_.value(name))
+        handler();
 }
 
 bool MainWindow::ruleHolds(EnableRule rule) const {
@@ -405,8 +414,6 @@ bool MainWindow::ruleHolds(EnableRule rule) const {
             return documentsOpen_ && editor_->isUndoAvailable();
         case EnableRule::CanRedo:
             return documentsOpen_ && editor_->isRedoAvailable();
-        case EnableRule::FindNext:
-            return documentsOpen_ && findNextEnabled_;
     }
     return false;
 }
@@ -425,41 +432,17 @@ void MainWindow::refreshCommands() {
             it.value()->menuAction()->setEnabled(menuOn.value(it.key()));
     for (const CommandSpec& row : commandTable()) {
         const QString name = QString::fromLatin1(row.objectName);
+        const auto condition = conditions_.value(name);
         commands_.value(name)->setEnabled(handlers_.contains(name) && ruleHolds(row.rule) &&
-                                          menuOn.value(row.menu));
+                                          menuOn.value(row.menu) && (!condition || condition()));
     }
-    for (const ButtonSpec& row : buttonTable()) {
-        const QString commandName = QString::fromLatin1(row.command);
-        bool on = handlers_.contains(commandName) && (!row.needsDocument || documentsOpen_);
-        if (commandName == QLatin1String("editUndo"))
-            on = on && editor_->isUndoAvailable();
-        if (commandName == QLatin1String("editRedo"))
-            on = on && editor_->isRedoAvailable();
-        QAction* b = buttons_.value(QString::fromLatin1(row.objectName));
-        b->setEnabled(on);
+    for (const ButtonSpec& row : buttonTable())
         if (row.hiddenInSiteMode)
-            b->setVisible(!siteMode_);
-    }
-}
-
-void MainWindow::updateUndoState() {
-    refreshCommands();
-}
-
-void MainWindow::enableDocumentCommands() {
-    documentsOpen_ = true;
-    showDocumentArea(true);
-    refreshCommands();
-}
-
-void MainWindow::disableDocumentCommands() {
-    documentsOpen_ = false;
-    showDocumentArea(false);
-    refreshCommands();
+            buttons_.value(QString::fromLatin1(row.objectName))->setVisible(!siteMode_);
 }
 
 void MainWindow::showDocumentArea(bool shown) {
-    documentTabs_->setVisible(shown);
+    documents_->tabs()->setVisible(shown);
     viewTabs_->setVisible(shown);
     separatorLine_->setVisible(shown);
     editorStack_->setCurrentWidget(shown ? static_cast<QWidget*>(editor_) : bareArea_);
@@ -483,16 +466,8 @@ void MainWindow::chooseExternalBrowser(bool explorer) {
 // ---------------------------------------------------------------------------------------------
 // Views
 
-void MainWindow::setPreviewHandler(std::function<void(const QString&)> handler) {
-    previewHandler_ = std::move(handler);
-    for (QTabBar* tabs : {viewTabs_, siteViewTabs_})
-        tabs->setTabEnabled(int(View::Preview), bool(previewHandler_));
-}
-
-void MainWindow::setSiteViewHandler(std::function<void()> handler) {
-    siteViewHandler_ = std::move(handler);
-    for (QTabBar* tabs : {viewTabs_, siteViewTabs_})
-        tabs->setTabEnabled(int(View::Site), bool(siteViewHandler_));
+void MainWindow::setViewAvailable(View view, bool available) {
+    for (QTabBar* tabs : {viewTabs_, siteViewTabs_}) tabs->setTabEnabled(int(view), available);
 }
 
 void MainWindow::onViewTabChanged(int index) {
@@ -507,9 +482,9 @@ void MainWindow::onViewTabChanged(int index) {
 
 void MainWindow::backToPageView() {
     backInProgress_ = true;
-    if (editorStack_->currentWidget() == viewerPanel_)
+    if (editorStack_->currentWidget() == viewerArea_)
         editorStack_->setCurrentWidget(editor_);
-    documentTabs_->setVisible(documentsOpen_);
+    documents_->tabs()->setVisible(documentsOpen_);
     for (QTabBar* tabs : {viewTabs_, siteViewTabs_}) {
         const QSignalBlocker block(tabs);
         tabs->setCurrentIndex(int(View::Page));
@@ -521,10 +496,8 @@ void MainWindow::backToPageView() {
 
 void MainWindow::setView(View view) {
     const auto hideSiteWindows = [this] {
-        for (QDockWidget* dock : toolWindows_)
-            if (dock->objectName() == QLatin1String("pageCheckWindow") ||
-                dock->objectName() == QLatin1String("propertiesWindow"))
-                dock->hide();
+        toolWindows_.value(ToolWindow::PageCheck)->hide();
+        toolWindows_.value(ToolWindow::Properties)->hide();
     };
     switch (view) {
         case View::Page:
@@ -550,12 +523,12 @@ void MainWindow::setView(View view) {
             hideSiteWindows();
             areas_->setCurrentWidget(pageArea_);
             savedCaret_ = editor_->caretColumnLine();
-            documentTabs_->hide();
-            editorStack_->setCurrentWidget(viewerPanel_);
-            const QString page = writeTemporaryPageFile(editor_->wholeText());
+            documents_->tabs()->hide();
+            editorStack_->setCurrentWidget(viewerArea_);
+            const QString page = documents_->writeTemporaryPageFile(editor_->wholeText());
             QApplication::processEvents();
-            if (previewHandler_)
-                previewHandler_(page);
+            view_ = view;
+            emit host_->previewRequested(page);
             break;
         }
         case View::Site:
@@ -563,9 +536,9 @@ void MainWindow::setView(View view) {
             areas_->setCurrentWidget(siteArea_);
             bar(BarId::LeftTags)->hide();
             bar(BarId::RightTags)->hide();
-            documentTabs_->hide();
-            if (siteViewHandler_)
-                siteViewHandler_();
+            documents_->tabs()->hide();
+            view_ = view;
+            emit host_->siteViewShown();
             break;
     }
     view_ = view;
@@ -587,7 +560,7 @@ void MainWindow::firstShow() {
         const QFileInfo page(arguments_.first());
         const QString extension = page.suffix().toUpper();
         if (page.isFile() && (extension == QLatin1String("HTM") || extension == QLatin1String("HTML")))
-            openFile(page.absoluteFilePath());
+            documents_->openFile(page.absoluteFilePath());
     }
     writeValidatorValues();
     applyEditorSettings();
@@ -617,18 +590,16 @@ QString MainWindow::helpTopicForCurrentView() const {
 }
 
 void MainWindow::showHelpTopic(const QString& topic) {
-    // The topic's page is opened even when it is not written yet: the browser says so.
-    QDesktopServices::openUrl(
-        QUrl::fromLocalFile(platform::resourcesFolder() + QStringLiteral("aide/") + topic));
+    emit host_->helpTopicShown(topic);
+    HelpWindow::showTopic(topic, this);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (closeAll()) {
+    if (documents_->closeAll()) {
         event->ignore();
         return;
     }
-    if (shutdownHandler_)
-        shutdownHandler_();
+    emit host_->shuttingDown();
     if (settings_.writable())
         settings_.writeBool(keys::kLastBrowser, command(QStringLiteral("optionsExplorer"))->isChecked());
     event->accept();
@@ -651,7 +622,7 @@ void MainWindow::buildInitialReopenMenu() {
         reopenMenu_->addAction(path, this, [this, entry] {
             const QString stored = recent_.entry(entry);
             if (QFileInfo(stored).isFile())
-                openFile(stored);
+                documents_->openFile(stored);
         });
     }
 }
@@ -671,7 +642,7 @@ void MainWindow::rebuildReopenMenu() {
         QAction* item = reopenMenu_->addAction(path, this, [this, entry] {
             const QString stored = recent_.entry(entry);
             if (QFileInfo(stored).isFile())
-                openFile(stored);
+                documents_->openFile(stored);
         });
         item->setObjectName(QStringLiteral("reopen%1").arg(entry));
     }

@@ -221,6 +221,19 @@ void PageEditor::appendLine(const QString& lineText) {
     append(current.isEmpty() || current.endsWith(u'\n') ? added : u'\n' + added);
 }
 
+void PageEditor::applyEdits(const TextEdits& edits) {
+    if (edits.empty())
+        return;
+    setUpdatesEnabled(false);
+    beginUndoAction();
+    for (const TextEdit& edit : edits) {
+        setSelectionOffsets(edit.offset, edit.offset + edit.length);
+        replaceSelection(edit.text);
+    }
+    endUndoAction();
+    setUpdatesEnabled(true);
+}
+
 void PageEditor::setWholeText(const QString& newText) {
     setText(normalizeLineBreaks(newText));
     SendScintilla(SCI_EMPTYUNDOBUFFER);

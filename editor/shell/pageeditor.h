@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+#include "textedit.h"
 #include "textsearch.h"
 
 class QMenu;
@@ -59,6 +60,10 @@ public:
     QString lineAt(int index) const;
     void insertLineAt(int index, const QString& text);
     void appendLine(const QString& text);
+
+    // Makes the edits one after the other (see textedit.h) as one undo step; the caret ends after
+    // the last edit's text. Nothing is redrawn before the last edit is made.
+    void applyEdits(const TextEdits& edits);
 
     QString wholeText() const { return text(); }
     // Replaces the text and empties the undo history.

@@ -51,7 +51,7 @@ const char* kTargetProperty = "frameTarget";
 }  // namespace
 
 ExternalLinkDialog::ExternalLinkDialog(std::function<QString(const QString&)> relativeLink, QWidget* parent)
-    : QDialog(parent), relativeLink_(std::move(relativeLink)) {
+    : shell::WizardDialog(parent), relativeLink_(std::move(relativeLink)) {
     setObjectName(QStringLiteral("TForm2"));
     setWindowTitle(QStringLiteral("Ajouter un lien externe"));
     setModal(true);

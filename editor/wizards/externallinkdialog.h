@@ -1,8 +1,9 @@
 #pragma once
 // The external-link dialog TForm2 ("Ajouter un lien externe"): the link's address, typed with a
 // protocol prefix or chosen as a file, and the frame the linked page opens in.
-#include <QDialog>
 #include <functional>
+
+#include "shell/wizardrun.h"
 
 class QButtonGroup;
 class QComboBox;
@@ -12,7 +13,7 @@ class QToolButton;
 
 namespace wizards {
 
-class ExternalLinkDialog : public QDialog {
+class ExternalLinkDialog : public shell::WizardDialog {
     Q_OBJECT
 public:
     // relativeLink turns a chosen file into the text of the link (it may first offer to save the
@@ -23,9 +24,6 @@ public:
     // The results, once confirmed.
     QString link() const { return link_; }
     QString targetAttribute() const { return targetAttribute_; }
-
-signals:
-    void helpRequested(const QString& topic);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -11,7 +11,7 @@
 
 namespace wizards {
 
-InternalLinkDialog::InternalLinkDialog(const QStringList& pageLines, QWidget* parent) : QDialog(parent) {
+InternalLinkDialog::InternalLinkDialog(const QStringList& pageLines, QWidget* parent) : shell::WizardDialog(parent) {
     setObjectName(QStringLiteral("TForm19"));
     setWindowTitle(QStringLiteral("Lien interne au document"));
     setModal(true);

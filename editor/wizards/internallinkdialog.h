@@ -1,7 +1,8 @@
 #pragma once
 // The internal-link dialog TForm19 ("Lien interne au document"): the name of a new anchor and the
 // line of the page it is placed around.
-#include <QDialog>
+
+#include "shell/wizardrun.h"
 
 class QGroupBox;
 class QLineEdit;
@@ -9,7 +10,7 @@ class QListWidget;
 
 namespace wizards {
 
-class InternalLinkDialog : public QDialog {
+class InternalLinkDialog : public shell::WizardDialog {
     Q_OBJECT
 public:
     // pageLines: the lines of the page, in order, as the list shows them.
@@ -18,9 +19,6 @@ public:
     QString anchorName() const;
     // The index of the chosen line, counted from 0; -1 when none is chosen.
     int destinationLine() const;
-
-signals:
-    void helpRequested(const QString& topic);
 
 private:
     QLineEdit* name_;

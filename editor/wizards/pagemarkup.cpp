@@ -465,9 +465,4 @@ PageRewrite rewritePageProperties(const QString& page, const PageProperties& pro
     return rewriter.finish();
 }
 
-QString applyEdits(QString text, const std::vector<TextEdit>& edits) {
-    for (const TextEdit& edit : edits) text.replace(edit.offset, edit.length, edit.text);
-    return text;
-}
-
 }  // namespace wizards

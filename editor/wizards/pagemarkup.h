@@ -11,6 +11,8 @@
 #include <optional>
 #include <vector>
 
+#include "shell/textedit.h"
+
 namespace wizards {
 
 // The five page colours, in the order of the dialog's swatches.
@@ -78,13 +80,8 @@ PageReading readPageProperties(const QString& page);
 
 // ---- rewriting a page in place
 
-// Replace length characters at offset by text. Each edit's offset counts in the text as the
-// edits before it left it.
-struct TextEdit {
-    int offset = 0;
-    int length = 0;
-    QString text;
-};
+using shell::TextEdit;
+using shell::applyEdits;
 
 struct PageRewrite {
     std::vector<TextEdit> edits;
@@ -96,8 +93,5 @@ struct PageRewrite {
 // where the user's caret stood, kept when the page has no body tag.
 PageRewrite rewritePageProperties(const QString& page, const PageProperties& properties, int caret,
                                   const QString& lineBreak = QStringLiteral("\r\n"));
-
-// text with the edits made, one after the other.
-QString applyEdits(QString text, const std::vector<TextEdit>& edits);
 
 }  // namespace wizards

@@ -164,7 +164,7 @@ void ColourPreview::paintEvent(QPaintEvent*) {
 
 PagePropertiesDialog::PagePropertiesDialog(shell::Settings& settings, bool withFontTab,
                                            const QString& documentPath, QWidget* parent)
-    : QDialog(parent), settings_(settings), documentPath_(documentPath) {
+    : shell::WizardDialog(parent), settings_(settings), documentPath_(documentPath) {
     setObjectName(QStringLiteral("TForm6"));
     setWindowTitle(QStringLiteral("Propriétés de la page HTML"));
     setModal(true);

@@ -2,11 +2,12 @@
 // The page-properties dialog TForm6 ("Propriétés de la page HTML"): it gathers a page's title,
 // author address, base address, background, colours, default font (new pages only),
 // search-engine texts and redirection. It makes no markup; the commands do, with pagemarkup.h.
-#include <QDialog>
 #include <QPixmap>
 #include <array>
 
 #include "pagemarkup.h"
+
+#include "shell/wizardrun.h"
 
 class QCheckBox;
 class QLabel;
@@ -47,7 +48,7 @@ private:
     bool pictureShown_ = false;
 };
 
-class PagePropertiesDialog : public QDialog {
+class PagePropertiesDialog : public shell::WizardDialog {
     Q_OBJECT
 public:
     // withFontTab: the new-page form, with its "Police" tab. documentPath: the page the properties
@@ -59,9 +60,6 @@ public:
     void fill(const PageReading& reading);
     // The values as the dialog holds them now.
     PageProperties values() const;
-
-signals:
-    void helpRequested(const QString& topic);
 
 private:
     QWidget* buildGeneralTab();

@@ -1,20 +1,20 @@
 #pragma once
-// The wizard commands of the main window. Each shows its dialog and, once it is confirmed,
-// changes the page through the editing operations of the editor control.
+// The wizard commands. Each shows its dialog and, once it is confirmed, changes the page through
+// the editing operations of the editor control. Adding a wizard: its builder and dialog in this
+// folder, and one line in install().
 namespace shell {
-class MainWindow;
+class EditorHost;
 }
 
 namespace wizards {
 
-// Gives the main window's commands their handlers: "&Nouvelle page HTML...",
-// "&Propriétés de la page...", "&Lien externe..." and "Lien interne...".
-void install(shell::MainWindow& window);
+// Gives the wizards' commands their handlers.
+void install(shell::EditorHost& host);
 
 // The commands themselves.
-void newPage(shell::MainWindow& window);
-void pageProperties(shell::MainWindow& window);
-void externalLink(shell::MainWindow& window);
-void internalLink(shell::MainWindow& window);
+void newPage(shell::EditorHost& host);
+void pageProperties(shell::EditorHost& host);
+void externalLink(shell::EditorHost& host);
+void internalLink(shell::EditorHost& host);
 
 }  // namespace wizards

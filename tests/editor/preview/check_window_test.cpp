@@ -10,7 +10,14 @@
 #include <QTreeWidget>
 
 #include "preview/pagecheck.h"
-#include "preview_fixture.h"
+#include <QtTest>
+
+#include "editorwindow.h"
+#include "platform/paths.h"
+#include "preview/preview.h"
+#include "shell/documents.h"
+#include "shell/editorhost.h"
+#include "shell/mainwindow.h"
 #include "shell/channellistener.h"
 #include "shell/pageeditor.h"
 #include "wizards/wizards.h"
@@ -54,33 +61,36 @@ private:
     QTreeWidgetItem* entry(const QString& caption) const;
     void click(QTreeWidgetItem* item) const;
     QColor lineBackground(int line) const;
-    preview::PageCheck* pageCheck() const { return sandbox->features->pageCheck(); }
+    preview::PageCheck* pageCheck() const { return features()->pageCheck(); }
     QDockWidget& resultsWindow() const { return pageCheck()->resultsWindow(); }
-    shell::PageEditor* editor() const { return sandbox->window->editor(); }
+    shell::PageEditor* editor() const { return env->window()->editor(); }
 
-    std::unique_ptr<PreviewSandbox> sandbox;
+    std::unique_ptr<test_support::EditorWindow> env;
+    preview::PreviewFeatures* features() const {
+        return env->window()->host().findChild<preview::PreviewFeatures*>();
+    }
 };
 
 void CheckTest::init() {
-    sandbox = std::make_unique<PreviewSandbox>();
+    env = std::make_unique<test_support::EditorWindow>();
 }
 
 void CheckTest::cleanup() {
-    const int unexpected = sandbox->unexpectedBoxes;
-    sandbox.reset();
-    QCOMPARE(unexpected, 0);
+    const QStringList unexpected = env->modals.unanswered();
+    env.reset();
+    QCOMPARE(unexpected, QStringList());
 }
 
 shell::MainWindow* CheckTest::openPage(const QString& relative, const QByteArray& bytes) {
-    shell::MainWindow* w = sandbox->start();
+    shell::MainWindow* w = env->start();
     if (!w)
         return nullptr;
-    w->openFile(sandbox->write(relative, bytes));
-    return w->documentCount() == 1 ? w : nullptr;
+    w->documents().openFile(env->sandbox.write(relative, bytes));
+    return w->documents().count() == 1 ? w : nullptr;
 }
 
 void CheckTest::check() {
-    sandbox->window->command("toolsCheckPage")->trigger();
+    env->window()->command("toolsCheckPage")->trigger();
 }
 
 QStringList CheckTest::captions() const {
@@ -115,18 +125,17 @@ QColor CheckTest::lineBackground(int line) const {
 // ---------------------------------------------------------------------------------------------
 
 void CheckTest::newPageLinkedAndChecked() {
-    shell::MainWindow* w = sandbox->start();
+    shell::MainWindow* w = env->start();
     QVERIFY(w);
-    wizards::install(*w);
-    sandbox->onNextModal([](QWidget* dialog) {
+    env->modals.onNextDialog([](QWidget* dialog) {
         QCOMPARE(dialog->objectName(), QString("TForm6"));
         QTest::keyClicks(dialog->findChild<QLineEdit*>("titleEdit"), "Mon jardin");
         QTest::keyClicks(dialog->findChild<QLineEdit*>("descriptionEdit"), "Fleurs et potager");
         dialog->findChild<QPushButton*>("okButton")->click();
     });
     w->command("fileNewPage")->trigger();
-    QCOMPARE(w->documentCount(), 1);
-    sandbox->onNextModal([](QWidget* dialog) {
+    QCOMPARE(w->documents().count(), 1);
+    env->modals.onNextDialog([](QWidget* dialog) {
         QCOMPARE(dialog->objectName(), QString("TForm2"));
         QTest::keyClicks(dialog->findChild<QComboBox*>("linkCombo")->lineEdit(), "http://www.exemple.fr/");
         dialog->findChild<QPushButton*>("okButton")->click();
@@ -165,8 +174,8 @@ void CheckTest::cleanPageIsDeclaredConforming() {
     // The validator's notice reached the window it names.
     QTRY_VERIFY(w->channel()->messagesDropped() > 0);
     // The results file is gone, the temporary page stays beside the page.
-    QVERIFY(QFileInfo::exists(sandbox->path("site/tramelle-temp.htm")));
-    QVERIFY(!QFileInfo::exists(sandbox->path("site/tramelle-temp.val")));
+    QVERIFY(QFileInfo::exists(env->sandbox.path("site/tramelle-temp.htm")));
+    QVERIFY(!QFileInfo::exists(env->sandbox.path("site/tramelle-temp.val")));
     // Selecting the success entry changes nothing.
     click(pageCheck()->panel()->list()->topLevelItem(0));
     QCOMPARE(pageCheck()->markedLine(), -1);
@@ -224,14 +233,14 @@ void CheckTest::closingTheResultsWindowTakesTheMarkOff() {
 void CheckTest::commandLineCarriesThePathWhole() {
     // The validator is started through a script that notes its arguments and then runs it.
     const QString validator = platform::executableFolder() + "tramellehtml";
-    const QString arguments = sandbox->path("arguments.txt");
+    const QString arguments = env->sandbox.path("arguments.txt");
     QVERIFY(openPage("mon site/page une.htm", kFaultyPage));
-    pageCheck()->setValidatorPath(sandbox->script(
+    pageCheck()->setValidatorPath(env->sandbox.script(
         "bin/tramellehtml",
         "printf '%s\\n' \"$@\" > '" + arguments.toUtf8() + "'\nexec '" + validator.toUtf8() + "' \"$@\"\n"));
     check();
-    QCOMPARE(QString::fromUtf8(PreviewSandbox::readBytes(arguments)),
-             "-e,TForm1,80,\n" + sandbox->path("mon site/tramelle-temp.htm") + "\n");
+    QCOMPARE(QString::fromUtf8(test_support::Sandbox::read(arguments)),
+             "-e,TForm1,80,\n" + env->sandbox.path("mon site/tramelle-temp.htm") + "\n");
     QCOMPARE(pageCheck()->panel()->summaryLine()->text(), QString("1 erreur et 3 avertissements."));
 }
 
@@ -267,7 +276,7 @@ void CheckTest::wrappedLinesAreCheckedAsShown() {
              qPrintable(captions().join('|')));
     // The page checked has the lines as the editor shows them.
     const QList<QByteArray> checked =
-        PreviewSandbox::readBytes(sandbox->path("site/tramelle-temp.htm")).split('\n');
+        test_support::Sandbox::read(env->sandbox.path("site/tramelle-temp.htm")).split('\n');
     QVERIFY(checked.value(shownBefore).startsWith("<img src=\"a.gif\">"));
     QVERIFY(checked.value(pictureLine - 1).contains("<img"));
 
@@ -300,13 +309,13 @@ void CheckTest::quoteRunningToLineEndIsNoSuccess() {
 void CheckTest::missingValidator() {
     shell::MainWindow* w = openPage("site/faute.htm", kFaultyPage);
     QVERIFY(w);
-    pageCheck()->setValidatorPath(sandbox->path("nulle-part/tramellehtml"));
+    pageCheck()->setValidatorPath(env->sandbox.path("nulle-part/tramellehtml"));
     platform::answerNextBox(BoxAnswer::Ok);
     check();
-    QCOMPARE(sandbox->boxTexts(),
+    QCOMPARE(env->boxes.texts(),
              QStringList{"Le module de vérification syntaxique de Tramelle n'a pas été trouvé ! "
                          "Impossible de vérifier la page en cours..."});
-    QCOMPARE(sandbox->boxes.first().kind, platform::BoxKind::Error);
+    QCOMPARE(env->boxes.boxes.first().kind, platform::BoxKind::Error);
     QVERIFY(!resultsWindow().isVisible());
     QVERIFY(w->button("buttonCheckPage")->isEnabled());
     QVERIFY(captions().isEmpty());
@@ -315,10 +324,10 @@ void CheckTest::missingValidator() {
 void CheckTest::validatorWithoutResults() {
     shell::MainWindow* w = openPage("site/faute.htm", kFaultyPage);
     QVERIFY(w);
-    pageCheck()->setValidatorPath(sandbox->script("bin/tramellehtml", "exit 0\n"));
+    pageCheck()->setValidatorPath(env->sandbox.script("bin/tramellehtml", "exit 0\n"));
     platform::answerNextBox(BoxAnswer::Ok);
     check();
-    QCOMPARE(sandbox->boxTexts(), QStringList{"Erreur dans le module de vérification syntaxique de Tramelle. "
+    QCOMPARE(env->boxes.texts(), QStringList{"Erreur dans le module de vérification syntaxique de Tramelle. "
                                               "Impossible de terminer la vérification la page..."});
     QVERIFY(!resultsWindow().isVisible());
     QVERIFY(w->button("buttonCheckPage")->isEnabled());

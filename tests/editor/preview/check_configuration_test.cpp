@@ -5,7 +5,14 @@
 #include <QLocale>
 
 #include "preview/checkresults.h"
-#include "preview_fixture.h"
+#include <QtTest>
+
+#include "editorwindow.h"
+#include "platform/paths.h"
+#include "preview/preview.h"
+#include "shell/documents.h"
+#include "shell/editorhost.h"
+#include "shell/mainwindow.h"
 #include "shell/channellistener.h"
 #include "shell/pagetext.h"
 #include "shell/startup.h"
@@ -85,26 +92,29 @@ private:
     QString check(const QString& name, const QString& text);
     static QStringList errorsIn(const QString& results);
 
-    std::unique_ptr<PreviewSandbox> sandbox;
+    std::unique_ptr<test_support::EditorWindow> env;
+    preview::PreviewFeatures* features() const {
+        return env->window()->host().findChild<preview::PreviewFeatures*>();
+    }
     std::unique_ptr<shell::ChannelListener> editorWindow;
 };
 
 void ConfigurationTest::init() {
-    sandbox = std::make_unique<PreviewSandbox>();
+    env = std::make_unique<test_support::EditorWindow>();
     shell::writeValidatorValues();  // what the editor writes at every start
     editorWindow = std::make_unique<shell::ChannelListener>("TForm1");
 }
 
 void ConfigurationTest::cleanup() {
     editorWindow.reset();
-    sandbox.reset();
+    env.reset();
 }
 
 QString ConfigurationTest::check(const QString& name, const QString& text) {
     shell::PageFormat format = shell::newPageFormat();
-    const QString page = sandbox->write("site/" + name, shell::encodePage(text, &format));
+    const QString page = env->sandbox.write("site/" + name, shell::encodePage(text, &format));
     shell::runAndWait(platform::executableFolder() + "tramellehtml", {"-e,TForm1,80,", page});
-    return preview::decodeResults(PreviewSandbox::readBytes(preview::resultsPathFor(page)));
+    return preview::decodeResults(test_support::Sandbox::read(preview::resultsPathFor(page)));
 }
 
 QStringList ConfigurationTest::errorsIn(const QString& results) {

@@ -14,7 +14,13 @@
 #include <QToolButton>
 
 #include "preview/viewerpanel.h"
-#include "preview_fixture.h"
+#include <QtTest>
+
+#include "editorwindow.h"
+#include "preview/preview.h"
+#include "shell/documents.h"
+#include "shell/editorhost.h"
+#include "shell/mainwindow.h"
 #include "shell/pageeditor.h"
 #include "shell/sitepaths.h"
 
@@ -55,21 +61,24 @@ private slots:
 private:
     shell::MainWindow* openIndex();
     void showPreview();
-    preview::ViewerPanel* panel() const { return sandbox->features->viewerPanel(); }
-    QTextBrowser* viewer() const { return sandbox->window->findChild<QTextBrowser*>("internalViewer"); }
+    preview::ViewerPanel* panel() const { return features()->viewerPanel(); }
+    QTextBrowser* viewer() const { return env->window()->findChild<QTextBrowser*>("internalViewer"); }
     QString address() const { return panel()->addressBox()->currentText(); }
     QStringList historyItems() const;
     void clickLink(const QString& text);
-    QString site(const QString& name) const { return sandbox->path("site/" + name); }
+    QString site(const QString& name) const { return env->sandbox.path("site/" + name); }
 
-    std::unique_ptr<PreviewSandbox> sandbox;
+    std::unique_ptr<test_support::EditorWindow> env;
+    preview::PreviewFeatures* features() const {
+        return env->window()->host().findChild<preview::PreviewFeatures*>();
+    }
     QList<QUrl> openedUrls;
 };
 
 void PreviewTest::init() {
-    sandbox = std::make_unique<PreviewSandbox>();
+    env = std::make_unique<test_support::EditorWindow>();
     // These tests drive the built-in viewer; a build with the web engine would choose that one.
-    sandbox->setting("options", "nav_interne", "1");
+    env->sandbox.setSetting("options", "nav_interne", "1");
     openedUrls.clear();
     for (const char* scheme : {"file", "http", "mailto"})
         QDesktopServices::setUrlHandler(scheme, this, "openUrl");
@@ -77,22 +86,22 @@ void PreviewTest::init() {
 
 void PreviewTest::cleanup() {
     for (const char* scheme : {"file", "http", "mailto"}) QDesktopServices::unsetUrlHandler(scheme);
-    const int unexpected = sandbox->unexpectedBoxes;
-    sandbox.reset();
-    QCOMPARE(unexpected, 0);
+    const QStringList unexpected = env->modals.unanswered();
+    env.reset();
+    QCOMPARE(unexpected, QStringList());
 }
 
 shell::MainWindow* PreviewTest::openIndex() {
-    sandbox->write("site/page2.htm", kSecond);
-    shell::MainWindow* w = sandbox->start();
+    env->sandbox.write("site/page2.htm", kSecond);
+    shell::MainWindow* w = env->start();
     if (!w)
         return nullptr;
-    w->openFile(sandbox->write("site/index.htm", kIndex));
-    return w->documentCount() == 1 ? w : nullptr;
+    w->documents().openFile(env->sandbox.write("site/index.htm", kIndex));
+    return w->documents().count() == 1 ? w : nullptr;
 }
 
 void PreviewTest::showPreview() {
-    sandbox->window->findChild<QTabBar*>("viewTabs")->setCurrentIndex(int(shell::View::Preview));
+    env->window()->findChild<QTabBar*>("viewTabs")->setCurrentIndex(int(shell::View::Preview));
 }
 
 QStringList PreviewTest::historyItems() const {
@@ -166,7 +175,7 @@ void PreviewTest::historyButtonsAndLinks() {
     QCOMPARE(panel()->addressBox()->currentIndex(), 3);
 
     // "actualiser" reads the page afresh and leaves the history alone.
-    sandbox->write("site/page2.htm", "<html><body><p>Semer en mai</p></body></html>");
+    env->sandbox.write("site/page2.htm", "<html><body><p>Semer en mai</p></body></html>");
     panel()->refreshButton()->click();
     QVERIFY(viewer()->toPlainText().contains("Semer en mai"));
     QCOMPARE(historyItems().size(), 4);
@@ -185,12 +194,12 @@ void PreviewTest::addressBox() {
     QCOMPARE(box->count(), 2);
 
     // Enter on a file that does not.
-    const QString missing = sandbox->path("nulle/part.htm");
+    const QString missing = env->sandbox.path("nulle/part.htm");
     box->lineEdit()->selectAll();
     QTest::keyClicks(box->lineEdit(), missing);
     platform::answerNextBox(BoxAnswer::Ok);
     QTest::keyClick(box->lineEdit(), Qt::Key_Return);
-    QCOMPARE(sandbox->boxTexts(), QStringList{"Le fichier " + missing + " est introuvable..."});
+    QCOMPARE(env->boxes.texts(), QStringList{"Le fichier " + missing + " est introuvable..."});
     QVERIFY(viewer()->toPlainText().contains("Semer en avril"));
 
     // An entry chosen in the drop-down list is shown and enables "page précédente".
@@ -217,13 +226,13 @@ void PreviewTest::mailAddressesGoToTheDesktop() {
 void PreviewTest::askingForTheWebEngineWithoutIt() {
     if (preview::webEngineBuilt())
         QSKIP("this build has the web engine");
-    sandbox->setting("options", "nav_interne", "2");
+    env->sandbox.setSetting("options", "nav_interne", "2");
     platform::answerNextBox(BoxAnswer::Ok);
-    QVERIFY(sandbox->start());
-    QCOMPARE(sandbox->boxes.size(), 1);
-    QCOMPARE(sandbox->boxes.first().kind, platform::BoxKind::Error);
+    QVERIFY(env->start());
+    QCOMPARE(env->boxes.boxes.size(), 1);
+    QCOMPARE(env->boxes.boxes.first().kind, platform::BoxKind::Error);
     QCOMPARE(
-        sandbox->boxes.first().text,
+        env->boxes.boxes.first().text,
         QString(
             "Impossible d'utiliser Internet Explorer comme navigateur interne ! Il y a eu un problème "
             "pendant l'initialisation d'un module propre à Internet Explorer. L'utilisation de ce dernier "
@@ -236,10 +245,10 @@ void PreviewTest::askingForTheWebEngineWithoutIt() {
     QVERIFY(viewer());
 
     // The automatic choice takes the built-in viewer without a word.
-    sandbox->window.reset();
-    sandbox->setting("options", "nav_interne", "0");
-    QVERIFY(sandbox->start());
-    QCOMPARE(sandbox->boxes.size(), 1);
+    env->stop();
+    env->sandbox.setSetting("options", "nav_interne", "0");
+    QVERIFY(env->start());
+    QCOMPARE(env->boxes.boxes.size(), 1);
     QCOMPARE(panel()->viewer()->mode(), preview::ViewerMode::BuiltIn);
 }
 
@@ -251,87 +260,86 @@ void PreviewTest::externalPreviewInTheDefaultBrowser() {
     QVERIFY(w->command("optionsExplorer")->isChecked());
     w->command("toolsExternalPreview")->trigger();
     QCOMPARE(openedUrls, QList<QUrl>{QUrl::fromLocalFile(site("tramelle-temp.htm"))});
-    QVERIFY(PreviewSandbox::readBytes(site("tramelle-temp.htm")).contains("<p>Pas encore enregistr\xE9</p>"));
+    QVERIFY(test_support::Sandbox::read(site("tramelle-temp.htm")).contains("<p>Pas encore enregistr\xE9</p>"));
     QCOMPARE(w->windowTitle(), QString("Tramelle 4.1"));
 }
 
 void PreviewTest::externalPreviewOfAnUntitledPage() {
     // Its temporary page goes to the last folder used, so its relative links resolve from there.
-    QDir().mkpath(sandbox->path("dossier"));
-    sandbox->setting("options", "repertoire", sandbox->path("dossier"));
-    shell::MainWindow* w = sandbox->start();
+    QDir().mkpath(env->sandbox.path("dossier"));
+    env->sandbox.setSetting("options", "repertoire", env->sandbox.path("dossier"));
+    shell::MainWindow* w = env->start();
     QVERIFY(w);
-    w->enableDocumentCommands();
-    w->addDocument(shell::kUntitled, shell::kUntitled);
+    w->documents().addDocument(shell::kUntitled, shell::kUntitled);
     w->editor()->replaceSelection("<p>Brouillon</p>");
     w->command("toolsExternalPreview")->trigger();
-    QCOMPARE(openedUrls, QList<QUrl>{QUrl::fromLocalFile(sandbox->path("dossier/tramelle-temp.htm"))});
+    QCOMPARE(openedUrls, QList<QUrl>{QUrl::fromLocalFile(env->sandbox.path("dossier/tramelle-temp.htm"))});
 }
 
 void PreviewTest::externalPreviewInTheBrowserProgram() {
     shell::MainWindow* w = openIndex();
     QVERIFY(w);
-    const QString noted = sandbox->path("argument.txt");
-    sandbox->setting(
+    const QString noted = env->sandbox.path("argument.txt");
+    env->sandbox.setSetting(
         "options", "netscape",
-        sandbox->script("navigateur/netscape", "printf '%s\\n' \"$@\" >> '" + noted.toUtf8() + "'\n"));
+        env->sandbox.script("navigateur/netscape", "printf '%s\\n' \"$@\" >> '" + noted.toUtf8() + "'\n"));
     w->command("optionsNetscape")->trigger();
     QVERIFY(!w->command("optionsExplorer")->isChecked());
 
     w->command("toolsExternalPreview")->trigger();
     const QByteArray expected = QUrl::fromLocalFile(site("tramelle-temp.htm")).toEncoded() + "\n";
-    QTRY_COMPARE(PreviewSandbox::readBytes(noted), expected);
+    QTRY_COMPARE(test_support::Sandbox::read(noted), expected);
     QCOMPARE(w->windowTitle(), QString("Tramelle 4.1"));
     QVERIFY(openedUrls.isEmpty());
 
     // Any address goes to the same browser, as one argument.
-    sandbox->features->browsers().openAddressExternally("http://www.exemple.fr/une page.htm");
-    QTRY_COMPARE(PreviewSandbox::readBytes(noted), expected + "http://www.exemple.fr/une page.htm\n");
+    features()->browsers().openAddressExternally("http://www.exemple.fr/une page.htm");
+    QTRY_COMPARE(test_support::Sandbox::read(noted), expected + "http://www.exemple.fr/une page.htm\n");
 }
 
 void PreviewTest::browserPathAskedWhenMissing() {
     shell::MainWindow* w = openIndex();
     QVERIFY(w);
     w->command("optionsNetscape")->trigger();
-    sandbox->setting("options", "netscape", sandbox->path("absent/netscape"));
+    env->sandbox.setSetting("options", "netscape", env->sandbox.path("absent/netscape"));
 
     // Cancelled: nothing is previewed.
     QString title;
-    sandbox->onNextModal([&](QWidget* dialog) {
+    env->modals.onNextDialog([&](QWidget* dialog) {
         title = dialog->windowTitle();
         dialog->findChild<QPushButton*>("cancelButton")->click();
     });
     w->command("toolsExternalPreview")->trigger();
     QCOMPARE(title, QString("Chemin d'accès de Netscape Navigator"));
-    QCOMPARE(sandbox->setting("options", "netscape"), sandbox->path("absent/netscape"));
+    QCOMPARE(env->sandbox.setting("options", "netscape"), env->sandbox.path("absent/netscape"));
 
     // Confirmed: the path is kept and the page goes to that browser.
-    const QString noted = sandbox->path("argument.txt");
+    const QString noted = env->sandbox.path("argument.txt");
     const QString browser =
-        sandbox->script("navigateur/netscape", "printf '%s\\n' \"$@\" > '" + noted.toUtf8() + "'\n");
-    sandbox->onNextModal([&](QWidget* dialog) {
+        env->sandbox.script("navigateur/netscape", "printf '%s\\n' \"$@\" > '" + noted.toUtf8() + "'\n");
+    env->modals.onNextDialog([&](QWidget* dialog) {
         QLineEdit* field = dialog->findChild<QLineEdit*>("browserPath");
-        QCOMPARE(field->text(), sandbox->path("absent/netscape"));
+        QCOMPARE(field->text(), env->sandbox.path("absent/netscape"));
         field->setText(browser);
         dialog->findChild<QPushButton*>("okButton")->click();
     });
     w->command("toolsExternalPreview")->trigger();
-    QCOMPARE(sandbox->setting("options", "netscape"), browser);
-    QTRY_COMPARE(PreviewSandbox::readBytes(noted),
+    QCOMPARE(env->sandbox.setting("options", "netscape"), browser);
+    QTRY_COMPARE(test_support::Sandbox::read(noted),
                  QUrl::fromLocalFile(site("tramelle-temp.htm")).toEncoded() + "\n");
 }
 
 void PreviewTest::browserPathDialog() {
-    shell::MainWindow* w = sandbox->start();
+    shell::MainWindow* w = env->start();
     QVERIFY(w);
-    const QString found = sandbox->write("disque/programmes/web/netscape", "");
-    sandbox->write("vide/documents/lettre.txt", "");
-    for (int i = 0; i < 50; ++i) sandbox->write(QString("gros/d%1/e/f.txt").arg(i), "");
+    const QString found = env->sandbox.write("disque/programmes/web/netscape", "");
+    env->sandbox.write("vide/documents/lettre.txt", "");
+    for (int i = 0; i < 50; ++i) env->sandbox.write(QString("gros/d%1/e/f.txt").arg(i), "");
 
     QStringList afterNoDrive, afterFound, afterNotFound, afterStop;
     QString fieldFound, fieldNotFound, fieldAfterStop;
     bool stopOffAfter = false, textHiddenAfter = false;
-    sandbox->onNextModal([&](QWidget* dialog) {
+    env->modals.onNextDialog([&](QWidget* dialog) {
         auto* drives = dialog->findChild<QComboBox*>("driveList");
         auto* start = dialog->findChild<QPushButton*>("startSearch");
         auto* stop = dialog->findChild<QPushButton*>("stopSearch");
@@ -340,32 +348,33 @@ void PreviewTest::browserPathDialog() {
 
         platform::answerNextBox(BoxAnswer::Ok);
         start->click();
-        afterNoDrive = sandbox->boxTexts();
+        afterNoDrive = env->boxes.texts();
 
-        drives->addItems({sandbox->path("disque"), sandbox->path("vide"), sandbox->path("gros")});
-        drives->setCurrentIndex(drives->findText(sandbox->path("disque")));
+        drives->addItems({env->sandbox.path("disque"), env->sandbox.path("vide"), env->sandbox.path("gros")});
+        drives->setCurrentIndex(drives->findText(env->sandbox.path("disque")));
         platform::answerNextBox(BoxAnswer::Ok);
         start->click();
-        afterFound = sandbox->boxTexts().mid(1);
+        afterFound = env->boxes.texts().mid(1);
         fieldFound = field->text();
 
-        drives->setCurrentIndex(drives->findText(sandbox->path("vide")));
+        drives->setCurrentIndex(drives->findText(env->sandbox.path("vide")));
         platform::answerNextBox(BoxAnswer::Ok);
         start->click();
-        afterNotFound = sandbox->boxTexts().mid(2);
+        afterNotFound = env->boxes.texts().mid(2);
         fieldNotFound = field->text();
 
         // "Stop" clicked while the search runs ends it without a result.
         field->setText("/garde/ceci");
-        drives->setCurrentIndex(drives->findText(sandbox->path("gros")));
+        drives->setCurrentIndex(drives->findText(env->sandbox.path("gros")));
         QTimer::singleShot(0, stop, [stop] { stop->click(); });
         platform::answerNextBox(BoxAnswer::Ok);
         start->click();
-        afterStop = sandbox->boxTexts().mid(3);
+        afterStop = env->boxes.texts().mid(3);
         fieldAfterStop = field->text();
         stopOffAfter = !stop->isEnabled();
         textHiddenAfter = dialog->findChild<QLabel*>("searchText")->isHidden();
 
+        test_support::EditorWindow::expectHelp("apercu.htm");
         dialog->findChild<QPushButton*>("helpButton")->click();
         field->setText(found);
         dialog->findChild<QPushButton*>("okButton")->click();
@@ -374,18 +383,17 @@ void PreviewTest::browserPathDialog() {
 
     QCOMPARE(afterNoDrive, QStringList{"Sélectionnez une unité !"});
     QCOMPARE(afterFound, QStringList{"Une version de Netscape a été trouvée en :\n" +
-                                     sandbox->path("disque/programmes/web/") + "netscape"});
+                                     env->sandbox.path("disque/programmes/web/") + "netscape"});
     QCOMPARE(fieldFound, found);
     QCOMPARE(afterNotFound, QStringList{"La recherche a été effectuée sans succès..."});
     QCOMPARE(fieldNotFound, QString());
     QCOMPARE(afterStop, QStringList{"Recherche annulée par l'utilisateur..."});
-    QCOMPARE(sandbox->boxes.last().kind, platform::BoxKind::Warning);
+    QCOMPARE(env->boxes.boxes[3].kind, platform::BoxKind::Warning);
     QCOMPARE(fieldAfterStop, QString("/garde/ceci"));
     QVERIFY(stopOffAfter);
     QVERIFY(textHiddenAfter);
-    QCOMPARE(openedUrls.size(), 1);
-    QVERIFY(openedUrls.first().toLocalFile().endsWith("aide/apercu.htm"));
-    QCOMPARE(sandbox->setting("options", "netscape"), found);
+    QCOMPARE(env->helpTopics, QStringList{"apercu.htm"});
+    QCOMPARE(env->sandbox.setting("options", "netscape"), found);
 }
 
 QTEST_MAIN(PreviewTest)

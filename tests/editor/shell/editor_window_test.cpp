@@ -13,12 +13,13 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QToolBar>
 #include <QUrl>
 #include <QtTest>
 #include <memory>
 
-#include "editor_sandbox.h"
+#include "editortest.h"
 #include "platform/localchannel.h"
 #include "platform/messagebox.h"
 #include "platform/paths.h"
@@ -26,7 +27,10 @@
 #include "platform/registry.h"
 #include "shell/channellistener.h"
 #include "shell/filedialogs.h"
+#include "shell/documents.h"
+#include "shell/editorhost.h"
 #include "shell/finddialogs.h"
+#include "shell/helpwindow.h"
 #include "shell/mainwindow.h"
 #include "shell/pageeditor.h"
 #include "shell/pagelexer.h"
@@ -38,42 +42,6 @@ using platform::BoxAnswer;
 
 namespace {
 
-QByteArray readBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// Owns the watchers of the current test, so that one left waiting never fires in a later test.
-QObject* gWatchers = nullptr;
-
-// Runs act on the next modal window as soon as it is up (a dialog started by the code under test).
-void onNextModal(std::function<void(QWidget*)> act) {
-    auto* timer = new QTimer(gWatchers);
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        if (QWidget* w = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
-            act(w);
-        }
-    });
-    timer->start();
-}
-
-// Runs act on the next popup menu.
-void onNextPopup(std::function<void(QMenu*)> act) {
-    auto* timer = new QTimer(gWatchers);
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            act(menu);
-        }
-    });
-    timer->start();
-}
-
 QAction* actionByText(QMenu* menu, const QString& text) {
     for (QAction* a : menu->actions())
         if (a->text() == text)
@@ -83,11 +51,8 @@ QAction* actionByText(QMenu* menu, const QString& text) {
 
 }  // namespace
 
-class WindowTest : public editor_tests::WindowTestBase {
+class WindowTest : public test_support::EditorTestCase {
     Q_OBJECT
-public slots:
-    void openUrl(const QUrl& url) { openedUrls << url; }
-
 private slots:
     void init();
     void cleanup();
@@ -130,46 +95,14 @@ private slots:
     void bareAreaAndAboutBox();
     void runAndWaitReturnsTheExitCode();
 
-private:
-    void setting(const QString& section, const QString& key, const QString& value);
-    QString setting(const QString& section, const QString& key) const;
-    MainWindow* start(const QStringList& arguments = {});
-    void restart();
 };
 
 void WindowTest::init() {
-    gWatchers = new QObject;
-    QVERIFY(beginTest(gWatchers));
+    beginTest();
 }
 
 void WindowTest::cleanup() {
-    QDir::setCurrent(QDir::tempPath());  // the window may have entered a site folder of this test
-    delete gWatchers;
-    gWatchers = nullptr;
     endTest();
-    QCOMPARE(unexpectedBoxes, 0);
-    dir.reset();
-}
-
-void WindowTest::setting(const QString& section, const QString& key, const QString& value) {
-    platform::ProfileFile(cfg()).writeString(section, key, value);
-}
-
-QString WindowTest::setting(const QString& section, const QString& key) const {
-    return platform::ProfileFile(cfg()).readString(section, key);
-}
-
-MainWindow* WindowTest::start(const QStringList& arguments) {
-    window = std::make_unique<MainWindow>(arguments);
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window.get()))
-        return nullptr;
-    return window.get();
-}
-
-void WindowTest::restart() {
-    window.reset();
-    start();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -179,12 +112,12 @@ void WindowTest::startsWithoutPage() {
     QVERIFY(w);
     QCOMPARE(w->objectName(), QString("TForm1"));
     QCOMPARE(w->windowTitle(), QString("Tramelle"));
-    QCOMPARE(w->documentCount(), 0);
+    QCOMPARE(w->documents().count(), 0);
     QVERIFY(!w->editor()->isVisible());
-    QVERIFY(!w->documentTabs()->isVisible());
+    QVERIFY(!w->documents().tabs()->isVisible());
     QVERIFY(w->command("fileOpen")->isEnabled());
     for (const char* name : {"fileSave", "fileSaveAs", "filePrint", "fileClose", "editUndo", "editFind",
-                             "editFindNext", "pageTable", "toolsCheckPage", "fileNewPage"})
+                             "editFindNext", "pageTable", "toolsCheckPage"})
         QVERIFY2(!w->command(name)->isEnabled(), name);
     QVERIFY(!w->menu(MenuId::Edit)->menuAction()->isEnabled());
     QVERIFY(!w->menu(MenuId::Page)->menuAction()->isEnabled());
@@ -228,8 +161,8 @@ void WindowTest::startsWithoutPage() {
     QCOMPARE(platform::sendToWindow("TForm1", platform::kPageCheckedMessage, "/tmp/tramelle-temp.val"),
              platform::SendResult::Sent);
     QTRY_COMPARE(w->channel()->messagesDropped(), 1);
-    QCOMPARE(w->documentCount(), 0);
-    QVERIFY(boxes.isEmpty());
+    QCOMPARE(w->documents().count(), 0);
+    QVERIFY(boxes().isEmpty());
 }
 
 void WindowTest::acceleratorsAndTexts() {
@@ -292,10 +225,10 @@ void WindowTest::startsWithPage() {
     setting("options", "Couleur_liens", "clRed");
     setting("options", "gutter", "1");
     MainWindow* w = start({page});
-    QCOMPARE(w->documentCount(), opened ? 1 : 0);
+    QCOMPARE(w->documents().count(), opened ? 1 : 0);
     if (opened) {
-        QCOMPARE(w->activeDocument()->path, page);
-        QCOMPARE(w->documentTabs()->tabText(0), QFileInfo(page).fileName().toLower());
+        QCOMPARE(w->documents().active()->path, page);
+        QCOMPARE(w->documents().tabs()->tabText(0), QFileInfo(page).fileName().toLower());
         QVERIFY(w->editor()->isVisible());
         QVERIFY(!w->editor()->isUndoAvailable());
         QVERIFY(w->command("fileSave")->isEnabled());
@@ -316,12 +249,12 @@ void WindowTest::recentFilesRotate() {
     for (int n = 1; n <= 4; ++n) fresh << write(QString("new%1.htm").arg(n), "new");
     const int expectedEntry[] = {1, 2, 3, 1};
     for (int i = 0; i < 4; ++i) {
-        w->openFile(fresh[i]);
+        w->documents().openFile(fresh[i]);
         QCOMPARE(setting("reouvrir", QString::number(expectedEntry[i])), fresh[i]);
     }
     QCOMPARE(setting("reouvrir", "2"), fresh[1]);
     QCOMPARE(setting("reouvrir", "3"), fresh[2]);
-    w->openFile(fresh[2]);  // already open: the recent files are not touched
+    w->documents().openFile(fresh[2]);  // already open: the recent files are not touched
     QCOMPARE(setting("reouvrir", "1"), fresh[3]);
     QCOMPARE(setting("reouvrir", "2"), fresh[1]);
 }
@@ -340,27 +273,27 @@ void WindowTest::reopenMenu() {
     for (QAction* item : w->reopenMenu()->actions()) captions << item->text();
     QCOMPARE(captions, QStringList({a, c}));  // then only the files that exist
     w->reopenMenu()->actions().at(1)->trigger();
-    QCOMPARE(w->documentCount(), 1);
-    QCOMPARE(w->activeDocument()->path, c);
-    QCOMPARE(w->documentTabs()->tabText(0), QString("c.htm"));
+    QCOMPARE(w->documents().count(), 1);
+    QCOMPARE(w->documents().active()->path, c);
+    QCOMPARE(w->documents().tabs()->tabText(0), QString("c.htm"));
 }
 
 void WindowTest::emptyRecentListKeepsReopenDisabled() {
     MainWindow* w = start();
-    w->openFile(write("a.htm", "a"));
+    w->documents().openFile(write("a.htm", "a"));
     QCOMPARE(setting("reouvrir", "1"), path("a.htm"));
     emit w->menu(MenuId::File)->aboutToShow();
     QVERIFY(!w->reopenMenu()->menuAction()->isEnabled());
     restart();
-    QVERIFY(window->reopenMenu()->menuAction()->isEnabled());
+    QVERIFY(window()->reopenMenu()->menuAction()->isEnabled());
 }
 
 void WindowTest::tabSwitchKeepsTextSelectionUndoAndSearch() {
     MainWindow* w = start();
-    w->openFile(write("a.htm", QString::fromUtf8("Élan\r\nçà et là\r\n").toUtf8()));
-    w->openFile(write("b.htm", "autre page\r\n"));
-    QCOMPARE(w->activeIndex(), 1);
-    w->documentTabs()->setCurrentIndex(0);
+    w->documents().openFile(write("a.htm", QString::fromUtf8("Élan\r\nçà et là\r\n").toUtf8()));
+    w->documents().openFile(write("b.htm", "autre page\r\n"));
+    QCOMPARE(w->documents().activeIndex(), 1);
+    w->documents().tabs()->setCurrentIndex(0);
     PageEditor* e = w->editor();
     QCOMPARE(e->wholeText(), QString::fromUtf8("Élan\nçà et là\n"));
     e->setSelectionOffsets(0, 4);
@@ -369,14 +302,14 @@ void WindowTest::tabSwitchKeepsTextSelectionUndoAndSearch() {
     e->setLastSearch(QString::fromUtf8("là"), MatchCase);
     QVERIFY(w->command("editUndo")->isEnabled());
 
-    w->documentTabs()->setCurrentIndex(1);
+    w->documents().tabs()->setCurrentIndex(1);
     QCOMPARE(e->wholeText(), QString("autre page\n"));
     QVERIFY(!e->isUndoAvailable());
     QVERIFY(!w->command("editUndo")->isEnabled());
-    QVERIFY(w->isChanged(w->documentAt(0)));
-    QVERIFY(!w->isChanged(w->documentAt(1)));
+    QVERIFY(w->documents().isChanged(w->documents().at(0)));
+    QVERIFY(!w->documents().isChanged(w->documents().at(1)));
 
-    w->documentTabs()->setCurrentIndex(0);
+    w->documents().tabs()->setCurrentIndex(0);
     QCOMPARE(e->wholeText(), QString::fromUtf8("Vol\nçà et là\n"));
     QCOMPARE(e->anchorOffset(), 9);
     QCOMPARE(e->caretOffset(), 5);
@@ -391,23 +324,23 @@ void WindowTest::openingAnOpenFileSelectsItsTab() {
     MainWindow* w = start();
     const QString a = write("x/index.htm", "a");
     const QString b = write("y/index.htm", "b");
-    w->openFile(a);
-    w->openFile(b);
-    QCOMPARE(w->documentTabs()->tabText(0), QString("index.htm"));  // same names side by side
-    QCOMPARE(w->documentTabs()->tabText(1), QString("index.htm"));
+    w->documents().openFile(a);
+    w->documents().openFile(b);
+    QCOMPARE(w->documents().tabs()->tabText(0), QString("index.htm"));  // same names side by side
+    QCOMPARE(w->documents().tabs()->tabText(1), QString("index.htm"));
     const QString recentBefore = setting("reouvrir", "3");
-    w->openFile(a);
-    QCOMPARE(w->documentCount(), 2);
-    QCOMPARE(w->activeIndex(), 0);
-    QCOMPARE(w->documentTabs()->currentIndex(), 0);
+    w->documents().openFile(a);
+    QCOMPARE(w->documents().count(), 2);
+    QCOMPARE(w->documents().activeIndex(), 0);
+    QCOMPARE(w->documents().tabs()->currentIndex(), 0);
     QCOMPARE(w->editor()->wholeText(), QString("a"));
     QCOMPARE(setting("reouvrir", "3"), recentBefore);
-    w->openFile(path("y/../y/index.htm"));  // the same file by another way
-    QCOMPARE(w->documentCount(), 2);
-    QCOMPARE(w->activeIndex(), 1);
+    w->documents().openFile(path("y/../y/index.htm"));  // the same file by another way
+    QCOMPARE(w->documents().count(), 2);
+    QCOMPARE(w->documents().activeIndex(), 1);
     // A path in another letter case is another file, here one that does not exist.
-    w->openFile(path("X/INDEX.htm"));
-    QCOMPARE(w->documentCount(), 2);
+    w->documents().openFile(path("X/INDEX.htm"));
+    QCOMPARE(w->documents().count(), 2);
 }
 
 void WindowTest::openDialogOpensSeveralFiles() {
@@ -416,15 +349,15 @@ void WindowTest::openDialogOpensSeveralFiles() {
     const QString b = write("pages/b.htm", "b");
     answerNextOpenDialog({a, b});
     w->command("fileOpen")->trigger();
-    QCOMPARE(w->documentCount(), 2);
-    QCOMPARE(w->activeIndex(), 1);
+    QCOMPARE(w->documents().count(), 2);
+    QCOMPARE(w->documents().activeIndex(), 1);
     QCOMPARE(w->editor()->wholeText(), QString("b"));
     QVERIFY(lastFileDialogRequest().pipeFilter.startsWith(
         "Pages HTML (.htm;*.html;*.xhtml)|*.htm;*.html;*.xhtml|"));
     answerNextOpenDialog({});
     w->command("fileOpen")->trigger();
     QCOMPARE(lastFileDialogRequest().folder, path("pages"));  // the last open folder
-    QCOMPARE(w->documentCount(), 2);
+    QCOMPARE(w->documents().count(), 2);
     QCOMPARE(setting("options", "repertoire"), path("pages"));
 }
 
@@ -432,17 +365,16 @@ void WindowTest::saveAsWritesTheNewPage() {
     setting("WEB", "repertoire", path("site"));
     QDir().mkpath(path("site/Pages"));
     MainWindow* w = start();
-    w->enableDocumentCommands();
-    w->addDocument(kUntitled, kUntitled);
+    w->documents().addDocument(kUntitled, kUntitled);
     w->editor()->replaceSelection(QString::fromUtf8("<p>Café</p>\r\n"));
-    QVERIFY(w->isChanged(w->activeDocument()));
+    QVERIFY(w->documents().isChanged(w->documents().active()));
     const QString target = path("site/Pages/Nouvelle.htm");
     answerNextSaveDialog(target);
     w->command("fileSave")->trigger();  // an untitled page is saved as
     QCOMPARE(readBytes(target), QByteArray("<p>Caf\xE9</p>\r\n"));
-    QCOMPARE(w->activeDocument()->path, target);
-    QCOMPARE(w->documentTabs()->tabText(0), QString("pages/nouvelle.htm"));
-    QVERIFY(!w->isChanged(w->activeDocument()));
+    QCOMPARE(w->documents().active()->path, target);
+    QCOMPARE(w->documents().tabs()->tabText(0), QString("pages/nouvelle.htm"));
+    QVERIFY(!w->documents().isChanged(w->documents().active()));
     QVERIFY(!w->editor()->isUndoAvailable());
     QCOMPARE(setting("options", "repertoire"), path("site/Pages"));
     QCOMPARE(lastFileDialogRequest().defaultSuffix, QString("htm"));
@@ -451,7 +383,7 @@ void WindowTest::saveAsWritesTheNewPage() {
     answerNextSaveDialog(path("ailleurs/Copie.HTM"));
     QDir().mkpath(path("ailleurs"));
     w->command("fileSaveAs")->trigger();
-    QCOMPARE(w->documentTabs()->tabText(0), QString("../ailleurs/copie.htm"));
+    QCOMPARE(w->documents().tabs()->tabText(0), QString("../ailleurs/copie.htm"));
     QCOMPARE(lastFileDialogRequest().folder, path("site/Pages"));  // the last save folder
 }
 
@@ -462,7 +394,7 @@ void WindowTest::savingKeepsEncodingAndLineEnds() {
     const QString b = write("b.htm", cp1252CrLf);
     MainWindow* w = start();
     for (const QString& page : {a, b}) {
-        w->openFile(page);
+        w->documents().openFile(page);
         w->editor()->setCaretOffset(0);
         w->editor()->replaceSelection(QString::fromUtf8("<!-- à -->\n"));
         w->command("fileSave")->trigger();
@@ -479,28 +411,27 @@ void WindowTest::savingKeepsEncodingAndLineEnds() {
 
 void WindowTest::failedSavesKeepThePageChanged() {
     MainWindow* w = start();
-    w->enableDocumentCommands();
-    w->addDocument(kUntitled, kUntitled);
+    w->documents().addDocument(kUntitled, kUntitled);
     w->editor()->replaceSelection("texte");
     answerNextSaveDialog(path("pas/de/dossier/p.htm"));
     platform::answerNextBox(BoxAnswer::Ok);
     w->command("fileSaveAs")->trigger();
-    QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes[0].kind, platform::BoxKind::Error);
-    QCOMPARE(w->activeDocument()->path, kUntitled);
-    QCOMPARE(w->documentTabs()->tabText(0), kUntitled);
-    QVERIFY(w->isChanged(w->activeDocument()));
+    QCOMPARE(boxes().size(), 1);
+    QCOMPARE(boxes()[0].kind, platform::BoxKind::Error);
+    QCOMPARE(w->documents().active()->path, kUntitled);
+    QCOMPARE(w->documents().tabs()->tabText(0), kUntitled);
+    QVERIFY(w->documents().isChanged(w->documents().active()));
 
     // A named page deleted outside the editor is not written again by a plain save.
     const QString page = write("p.htm", "p");
-    w->openFile(page);
+    w->documents().openFile(page);
     w->editor()->replaceSelection("x");
     QFile::remove(page);
     platform::answerNextBox(BoxAnswer::Ok);
     w->command("fileSave")->trigger();
-    QVERIFY(boxes.last().text.startsWith(QString::fromUtf8("Erreur : échec de la sauvegarde rapide !")));
+    QVERIFY(boxes().last().text.startsWith(QString::fromUtf8("Erreur : échec de la sauvegarde rapide !")));
     QVERIFY(!QFile::exists(page));
-    QVERIFY(w->isChanged(w->activeDocument()));
+    QVERIFY(w->documents().isChanged(w->documents().active()));
 }
 
 void WindowTest::closeQuestions_data() {
@@ -523,21 +454,20 @@ void WindowTest::closeQuestions() {
     MainWindow* w = start();
     const QString page = write("page.htm", "original\r\n");
     if (untitled) {
-        w->enableDocumentCommands();
-        w->addDocument(kUntitled, kUntitled);
+        w->documents().addDocument(kUntitled, kUntitled);
         if (answer == int(BoxAnswer::Yes))
             answerNextSaveDialog(saveTo.isEmpty() ? QString() : path(saveTo));
     } else {
-        w->openFile(page);
+        w->documents().openFile(page);
     }
     w->editor()->replaceSelection("nouveau ");
     platform::answerNextBox(BoxAnswer(answer));
     w->command("fileClose")->trigger();
     QCOMPARE(boxTexts(), QStringList(QString("Enregistrer les changements de \"%1\" ?")
                                          .arg(untitled ? kUntitled : QString("page.htm"))));
-    QCOMPARE(w->documentCount(), closed ? 0 : 1);
+    QCOMPARE(w->documents().count(), closed ? 0 : 1);
     if (!closed)
-        QVERIFY(w->isChanged(w->activeDocument()));
+        QVERIFY(w->documents().isChanged(w->documents().active()));
     if (closed)
         QVERIFY(!w->command("fileSave")->isEnabled());
     if (!untitled)
@@ -551,62 +481,61 @@ void WindowTest::closingPicksTheNeighbour() {
     MainWindow* w = start();
     const QString a = write("a.htm", "a"), b = write("b.htm", "b"), c = write("c.htm", "c");
     const QString temporary = write("tramelle-temp.htm", "temp");
-    for (const QString& p : {a, b, c}) w->openFile(p);
-    w->documentTabs()->setCurrentIndex(1);
+    for (const QString& p : {a, b, c}) w->documents().openFile(p);
+    w->documents().tabs()->setCurrentIndex(1);
     w->command("fileClose")->trigger();  // the middle tab: its right neighbour takes over
-    QCOMPARE(w->documentCount(), 2);
-    QCOMPARE(w->activeDocument()->path, c);
+    QCOMPARE(w->documents().count(), 2);
+    QCOMPARE(w->documents().active()->path, c);
     QCOMPARE(w->editor()->wholeText(), QString("c"));
     QVERIFY(!QFile::exists(temporary));  // the temporary page beside the closed page goes too
     w->command("fileClose")->trigger();  // the last tab: its left neighbour
-    QCOMPARE(w->activeDocument()->path, a);
+    QCOMPARE(w->documents().active()->path, a);
     QCOMPARE(w->editor()->wholeText(), QString("a"));
     w->command("fileClose")->trigger();
-    QCOMPARE(w->documentCount(), 0);
+    QCOMPARE(w->documents().count(), 0);
     QVERIFY(!w->editor()->isVisible());
     QVERIFY(!w->menu(MenuId::Edit)->menuAction()->isEnabled());
-    QVERIFY(boxes.isEmpty());
+    QVERIFY(boxes().isEmpty());
 }
 
 void WindowTest::closeAllStopsWhenCancelled() {
     MainWindow* w = start();
     const QString a = write("a.htm", "a"), b = write("b.htm", "b"), c = write("c.htm", "c");
-    for (const QString& p : {a, b, c}) w->openFile(p);
-    w->documentTabs()->setCurrentIndex(1);
+    for (const QString& p : {a, b, c}) w->documents().openFile(p);
+    w->documents().tabs()->setCurrentIndex(1);
     w->editor()->replaceSelection("changé ");
-    w->documentTabs()->setCurrentIndex(2);
+    w->documents().tabs()->setCurrentIndex(2);
     platform::answerNextBox(BoxAnswer::Cancel);
-    QVERIFY(w->closeAll());
+    QVERIFY(w->documents().closeAll());
     QCOMPARE(boxTexts(), QStringList(QString("Enregistrer les changements de \"%1\" ?").arg(b.toLower())));
-    QCOMPARE(w->documentCount(), 2);  // a was closed, b and c stay
-    QCOMPARE(w->activeDocument()->path, b);
+    QCOMPARE(w->documents().count(), 2);  // a was closed, b and c stay
+    QCOMPARE(w->documents().active()->path, b);
     QCOMPARE(w->editor()->wholeText(), QString::fromUtf8("changé b"));
 
     // An untitled page whose save dialog is cancelled stops the closing too.
-    w->enableDocumentCommands();
-    w->addDocument(kUntitled, kUntitled);
+    w->documents().addDocument(kUntitled, kUntitled);
     w->editor()->replaceSelection("brouillon");
     platform::answerNextBox(BoxAnswer::No);   // b
     platform::answerNextBox(BoxAnswer::Yes);  // sans nom
     answerNextSaveDialog(QString());
-    QVERIFY(w->closeAll());
-    QCOMPARE(w->documentCount(), 1);
+    QVERIFY(w->documents().closeAll());
+    QCOMPARE(w->documents().count(), 1);
     QCOMPARE(w->editor()->wholeText(), QString("brouillon"));
 
     platform::answerNextBox(BoxAnswer::No);
     w->command("fileCloseAll")->trigger();
-    QCOMPARE(w->documentCount(), 0);
+    QCOMPARE(w->documents().count(), 0);
     QVERIFY(!w->command("fileSave")->isEnabled());
 }
 
 void WindowTest::quittingAsksFirst() {
     MainWindow* w = start();
-    w->openFile(write("a.htm", "a"));
+    w->documents().openFile(write("a.htm", "a"));
     w->editor()->replaceSelection("b");
     platform::answerNextBox(BoxAnswer::Cancel);
     w->command("fileQuit")->trigger();
     QVERIFY(w->isVisible());
-    QCOMPARE(w->documentCount(), 1);
+    QCOMPARE(w->documents().count(), 1);
     platform::answerNextBox(BoxAnswer::No);
     w->command("fileQuit")->trigger();
     QVERIFY(!w->isVisible());
@@ -615,7 +544,7 @@ void WindowTest::quittingAsksFirst() {
 
 void WindowTest::clipboardCommands() {
     MainWindow* w = start();
-    w->openFile(write("a.htm", QString::fromUtf8("Élan\nçà et là").toUtf8()));
+    w->documents().openFile(write("a.htm", QString::fromUtf8("Élan\nçà et là").toUtf8()));
     PageEditor* e = w->editor();
     e->setSelectionOffsets(5, 7);
     QVERIFY(w->command("editCopy")->isEnabled());
@@ -638,7 +567,7 @@ void WindowTest::clipboardCommands() {
 
 void WindowTest::undoRedoStates() {
     MainWindow* w = start();
-    w->openFile(write("a.htm", "a"));
+    w->documents().openFile(write("a.htm", "a"));
     QVERIFY(!w->command("editUndo")->isEnabled());
     QVERIFY(!w->button("buttonUndo")->isEnabled());
     w->editor()->replaceSelection("x");
@@ -656,9 +585,9 @@ void WindowTest::undoRedoStates() {
 
 namespace {
 // Fills the search dialog that is about to show and presses one of its buttons.
-void answerSearchDialog(const QString& searched, const QString& replacement, const char* button,
-                        bool fromCursor = false, const char* option = nullptr) {
-    onNextModal([=](QWidget* w) {
+void answerSearchDialog(test_support::ModalAnswers& modals, const QString& searched, const QString& replacement,
+                        const char* button, bool fromCursor = false, const char* option = nullptr) {
+    modals.onNext([=](QWidget* w) {
         auto* dialog = qobject_cast<SearchDialog*>(w);
         QVERIFY(dialog);
         dialog->findChild<QComboBox*>("searchText")->setEditText(searched);
@@ -675,10 +604,10 @@ void answerSearchDialog(const QString& searched, const QString& replacement, con
 
 void WindowTest::findCommand() {
     MainWindow* w = start();
-    w->openFile(write("a.htm", QString::fromUtf8("été, puis l'ÉTÉ encore").toUtf8()));
+    w->documents().openFile(write("a.htm", QString::fromUtf8("été, puis l'ÉTÉ encore").toUtf8()));
     PageEditor* e = w->editor();
     e->setCaretOffset(10);
-    answerSearchDialog(QString::fromUtf8("été"), QString(), "okButton");
+    answerSearchDialog(env->modals, QString::fromUtf8("été"), QString(), "okButton");
     w->command("editFind")->trigger();
     QCOMPARE(e->selectionStartOffset(), 0);  // the whole scope finds the match at the very start
     QCOMPARE(e->selectedText(), QString::fromUtf8("été"));
@@ -687,9 +616,9 @@ void WindowTest::findCommand() {
     QCOMPARE(e->selectedText(), QString::fromUtf8("ÉTÉ"));
     w->command("editFindNext")->trigger();
     QVERIFY(!w->command("editFindNext")->isEnabled());
-    QVERIFY(boxes.isEmpty());
+    QVERIFY(boxes().isEmpty());
 
-    answerSearchDialog(QString::fromUtf8("été"), QString(), "okButton", true, "matchCase");
+    answerSearchDialog(env->modals, QString::fromUtf8("été"), QString(), "okButton", true, "matchCase");
     platform::answerNextBox(BoxAnswer::Ok);
     w->command("editFind")->trigger();  // from the cursor, after the last match: nothing
     QCOMPARE(boxTexts(), QStringList(QString::fromUtf8("La chaine spécifiée n'a pas été trouvée...")));
@@ -698,45 +627,45 @@ void WindowTest::findCommand() {
 
 void WindowTest::replaceOneByOne() {
     MainWindow* w = start();
-    w->openFile(write("a.htm", QString::fromUtf8("é é é").toUtf8()));
+    w->documents().openFile(write("a.htm", QString::fromUtf8("é é é").toUtf8()));
     platform::answerNextBox(BoxAnswer::Yes);
     platform::answerNextBox(BoxAnswer::Yes);
     platform::answerNextBox(BoxAnswer::Yes);
-    answerSearchDialog(QString::fromUtf8("é"), QString::fromUtf8("éé"), "okButton");
+    answerSearchDialog(env->modals, QString::fromUtf8("é"), QString::fromUtf8("éé"), "okButton");
     w->command("editReplace")->trigger();
     // Each new search starts after the text just put in: three questions, no loop.
     QCOMPARE(boxTexts(), QStringList(3, "Remplacer cette occurence ?"));
     QCOMPARE(w->editor()->wholeText(), QString::fromUtf8("éé éé éé"));
 
-    boxes.clear();
+    boxes().clear();
     platform::answerNextBox(BoxAnswer::Yes);
     platform::answerNextBox(BoxAnswer::No);
-    answerSearchDialog(QString::fromUtf8("éé"), "e", "okButton");
+    answerSearchDialog(env->modals, QString::fromUtf8("éé"), "e", "okButton");
     w->command("editReplace")->trigger();
-    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(boxes().size(), 2);
     QCOMPARE(w->editor()->wholeText(), QString::fromUtf8("e éé éé"));  // Non stops the replacing
     QVERIFY(w->command("editFindNext")->isEnabled());
 }
 
 void WindowTest::replaceAllCommand() {
     MainWindow* w = start();
-    w->openFile(write("a.htm", "banana\nla"));
+    w->documents().openFile(write("a.htm", "banana\nla"));
     platform::answerNextBox(BoxAnswer::Yes);
-    answerSearchDialog("a", "aa", "replaceAllButton");
+    answerSearchDialog(env->modals, "a", "aa", "replaceAllButton");
     w->command("editReplace")->trigger();
     QCOMPARE(boxTexts(), QStringList("Voulez vous remplacer toutes les occurences de \"a\" par \"aa\" ?"));
     QCOMPARE(w->editor()->wholeText(), QString("baanaanaa\nlaa"));
     w->command("editUndo")->trigger();
     QCOMPARE(w->editor()->wholeText(), QString("banana\nla"));
     platform::answerNextBox(BoxAnswer::No);
-    answerSearchDialog("a", "b", "replaceAllButton");
+    answerSearchDialog(env->modals, "a", "b", "replaceAllButton");
     w->command("editReplace")->trigger();
     QCOMPARE(w->editor()->wholeText(), QString("banana\nla"));
 }
 
 void WindowTest::goToLine() {
     MainWindow* w = start();
-    w->openFile(write("a.htm", "un\ndeux\ntrois"));
+    w->documents().openFile(write("a.htm", "un\ndeux\ntrois"));
     QString prompt;
     onNextModal([&](QWidget* dialog) {
         auto* input = qobject_cast<QInputDialog*>(dialog);
@@ -763,7 +692,7 @@ void WindowTest::goToLine() {
 void WindowTest::shortcutKeys() {
     setting("raccourcis", "F4", QString::fromUtf8("<br>é"));
     MainWindow* w = start();
-    w->openFile(write("a.htm", "un\ndeux\n"));
+    w->documents().openFile(write("a.htm", "un\ndeux\n"));
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
     PageEditor* e = w->editor();
@@ -805,7 +734,7 @@ void WindowTest::shortcutKeys() {
 
 void WindowTest::contextMenu() {
     MainWindow* w = start();
-    w->openFile(write("a.htm", "abc"));
+    w->documents().openFile(write("a.htm", "abc"));
     QStringList entries;
     bool cutEnabled = true;
     onNextPopup([&](QMenu* menu) {
@@ -828,7 +757,7 @@ void WindowTest::printsToPdf() {
     QByteArray page;
     for (int i = 1; i <= 150; ++i) page += "<p>Ligne num\xC3\xA9ro " + QByteArray::number(i) + "</p>\n";
     MainWindow* w = start();
-    w->openFile(write("longue.htm", page));
+    w->documents().openFile(write("longue.htm", page));
     const QString pdf = path("sortie.pdf");
     answerNextPrintDialog(pdf);
     w->command("filePrint")->trigger();
@@ -858,7 +787,7 @@ void dropOn(PageEditor* editor, const QStringList& files, QPoint at = QPoint(5, 
 
 void WindowTest::filesDroppedFromDesktop() {
     MainWindow* w = start();
-    w->openFile(write("site/pages/p.htm", "<p>"));
+    w->documents().openFile(write("site/pages/p.htm", "<p>"));
     PageEditor* e = w->editor();
     e->setCaretOffset(3);
     dropOn(e, {path("site/images/a.png"), path("site/images/B.GIF"), path("site/pages/c.jpg")});
@@ -878,7 +807,7 @@ void WindowTest::filesDroppedFromDesktop() {
 void WindowTest::dropsFollowTheMouseOnlyWhenAsked() {
     setting("options", "glisser_lacher", "1");
     MainWindow* w = start();
-    w->openFile(write("p.htm", "abc"));
+    w->documents().openFile(write("p.htm", "abc"));
     PageEditor* e = w->editor();
     e->setCaretOffset(0);
     dropOn(e, {path("x.png")});
@@ -892,18 +821,17 @@ void WindowTest::dropsFollowTheMouseOnlyWhenAsked() {
 
 void WindowTest::droppedLinksAndTheFileBrowser() {
     MainWindow* w = start();
-    w->enableDocumentCommands();
-    w->addDocument(kUntitled, kUntitled);
+    w->documents().addDocument(kUntitled, kUntitled);
     PageEditor* e = w->editor();
     e->replaceSelection("voir la suite");
     dropOn(e, {path("site/suite.htm")});
     QCOMPARE(e->wholeText(), QString("voir la suite"));  // no current file in the file browser
-    w->setFileBrowserHasCurrentFile([] { return true; });
+    w->host().setFileBrowserQuery([] { return true; });
     platform::answerNextBox(BoxAnswer::No);  // untitled: the offer to save first
     e->setSelectionOffsets(8, 13);
     dropOn(e, {path("site/suite.htm")});
-    QCOMPARE(boxes.size(), 1);
-    QVERIFY(boxes[0].text.startsWith(QString::fromUtf8("Il est recommandé d'enregistrer votre page HTML")));
+    QCOMPARE(boxes().size(), 1);
+    QVERIFY(boxes()[0].text.startsWith(QString::fromUtf8("Il est recommandé d'enregistrer votre page HTML")));
     QCOMPARE(e->wholeText(), QString("voir la <a href=\"suite.htm\">suite</a>\n"));
     QCOMPARE(e->selectedText(), QString("suite"));
     e->setCaretOffset(0);
@@ -927,37 +855,40 @@ void WindowTest::barPicturesKeptAcrossStarts() {
             a->trigger();
             menu->close();
         });
-        emit window->bar(id)->customContextMenuRequested(QPoint(2, 2));
+        emit window()->bar(id)->customContextMenuRequested(QPoint(2, 2));
     };
     answerNextOpenDialog({picture});
     chooseFromBarMenu(BarId::LeftTags, "&Personnaliser...");
     QCOMPARE(lastFileDialogRequest().caption, QString::fromUtf8("Mettre une image de fond personnalisée..."));
-    QCOMPARE(window->bar(BarId::LeftTags)->property("picture").toString(), picture);
+    QCOMPARE(window()->bar(BarId::LeftTags)->property("picture").toString(), picture);
     chooseFromBarMenu(BarId::RightTags, "Retirer l'image personnalisée");
     QCOMPARE(setting("options", "barre_de_droite"), QString("aucune"));
     restart();
-    QCOMPARE(window->bar(BarId::LeftTags)->property("picture").toString(), picture);
-    QCOMPARE(window->bar(BarId::RightTags)->property("picture").toString(), QString());
+    QCOMPARE(window()->bar(BarId::LeftTags)->property("picture").toString(), picture);
+    QCOMPARE(window()->bar(BarId::RightTags)->property("picture").toString(), QString());
     chooseFromBarMenu(BarId::RightTags, "&Appliquer l'image par défaut de Tramelle");
     QCOMPARE(setting("options", "barre_de_droite"), QString());
     QFile::remove(picture);  // a picture that went away: the built-in one
     restart();
-    QCOMPARE(window->bar(BarId::LeftTags)->property("picture").toString(), builtIn);
-    QCOMPARE(window->bar(BarId::RightTags)->property("picture").toString(), builtIn);
+    QCOMPARE(window()->bar(BarId::LeftTags)->property("picture").toString(), builtIn);
+    QCOMPARE(window()->bar(BarId::RightTags)->property("picture").toString(), builtIn);
 }
 
 void WindowTest::helpTopics() {
-    QDesktopServices::setUrlHandler("file", this, "openUrl");
     MainWindow* w = start();
-    w->command("helpContents")->trigger();
-    w->button("buttonHelp")->trigger();
-    w->command("helpFaq")->trigger();
-    QDesktopServices::unsetUrlHandler("file");
-    const QString aide = platform::resourcesFolder() + "aide/";
-    QCOMPARE(openedUrls,
-             QList<QUrl>({QUrl::fromLocalFile(aide + "intro.htm"), QUrl::fromLocalFile(aide + "intro.htm"),
-                          QUrl::fromLocalFile(aide + "faq.htm")}));
-    QVERIFY(QFile::exists(aide + "index.htm"));
+    // A topic with its page opens in the help window; the contents page is always there.
+    QVERIFY(HelpWindow::showTopic("index.htm", w));
+    HelpWindow* help = HelpWindow::of(w);
+    QVERIFY(help && help->isVisible());
+    QCOMPARE(help->browser()->source(), QUrl::fromLocalFile(platform::resourcesFolder() + "aide/index.htm"));
+    QVERIFY(boxes().isEmpty());
+    // A topic whose page is missing is said so in French.
+    platform::answerNextBox(BoxAnswer::Ok);
+    QVERIFY(!HelpWindow::showTopic("absente.htm", w));
+    QCOMPARE(boxes().size(), 1);
+    QVERIFY(boxes()[0].text.contains(QString::fromUtf8("La page d'aide « absente.htm » est introuvable")));
+    // The help commands name their topics.
+    QCOMPARE(w->helpTopicForCurrentView(), QString("intro.htm"));
 }
 
 void WindowTest::shutdownSavesBrowserChoice() {
@@ -967,27 +898,26 @@ void WindowTest::shutdownSavesBrowserChoice() {
     QVERIFY(w->close());
     QCOMPARE(setting("options", "dernier_browser"), QString("0"));
     start();
-    QVERIFY(window->command("optionsNetscape")->isChecked());
+    QVERIFY(window()->command("optionsNetscape")->isChecked());
 
     // A read-only settings file is left as it is.
-    window->command("optionsExplorer")->trigger();
+    window()->command("optionsExplorer")->trigger();
     const QByteArray before = readBytes(cfg());
     QFile::setPermissions(cfg(), QFile::ReadOwner);
-    window->openFile(write("a.htm", "a"));
-    QVERIFY(window->close());
+    window()->documents().openFile(write("a.htm", "a"));
+    QVERIFY(window()->close());
     QCOMPARE(readBytes(cfg()), before);
 }
 
 void WindowTest::temporaryPageFile() {
     MainWindow* w = start();
-    w->enableDocumentCommands();
-    w->addDocument(kUntitled, kUntitled);
-    QCOMPARE(w->writeTemporaryPageFile(QString::fromUtf8("<p>à</p>")),
+    w->documents().addDocument(kUntitled, kUntitled);
+    QCOMPARE(w->documents().writeTemporaryPageFile(QString::fromUtf8("<p>à</p>")),
              platform::programFolder() + "tramelle-temp.htm");
-    QCOMPARE(readBytes(w->temporaryPagePath()), QByteArray("<p>\xE0</p>\r\n"));
+    QCOMPARE(readBytes(w->documents().temporaryPagePath()), QByteArray("<p>\xE0</p>\r\n"));
     const QString page = write("site/p.htm", "<p>\xC3\xA9</p>\n");
-    w->openFile(page);
-    const QString temporary = w->writeTemporaryPageFile(w->editor()->wholeText());
+    w->documents().openFile(page);
+    const QString temporary = w->documents().writeTemporaryPageFile(w->editor()->wholeText());
     QCOMPARE(temporary, path("site/tramelle-temp.htm"));
     QCOMPARE(readBytes(temporary), QByteArray("<p>\xC3\xA9</p>\n"));
     QCOMPARE(setting("options", "repertoire"), path("site"));
@@ -999,26 +929,25 @@ void WindowTest::viewsKeepTheCaretAndSwitchModes() {
     MainWindow* w = start();
     QTabBar* views = w->findChild<QTabBar*>("viewTabs");
     QTabBar* siteViews = w->findChild<QTabBar*>("siteViewTabs");
-    QVERIFY(!views->isTabEnabled(1));  // the preview and the site view come with their features
     QString previewed;
     int siteVisits = 0;
-    w->setPreviewHandler([&](const QString& page) { previewed = page; });
-    w->setSiteViewHandler([&] { ++siteVisits; });
+    connect(&w->host(), &EditorHost::previewRequested, this, [&](const QString& page) { previewed = page; });
+    connect(&w->host(), &EditorHost::siteViewShown, this, [&] { ++siteVisits; });
     const QString page = write("site/p.htm", "un\ndeux\ntrois\n");
-    w->openFile(page);
+    w->documents().openFile(page);
     w->editor()->setCaretColumnLine(3, 2);
     views->setCurrentIndex(1);
     QCOMPARE(w->currentView(), View::Preview);
     QCOMPARE(siteViews->currentIndex(), 1);  // the two strips move together
     QCOMPARE(previewed, path("site/tramelle-temp.htm"));
     QCOMPARE(readBytes(previewed), QByteArray("un\ndeux\ntrois\n"));
-    QVERIFY(!w->documentTabs()->isVisible());
+    QVERIFY(!w->documents().tabs()->isVisible());
     QVERIFY(!w->editor()->isVisible());
     w->editor()->setCaretColumnLine(1, 1);
     views->setCurrentIndex(0);
     QCOMPARE(w->editor()->caretColumnLine(), qMakePair(3, 2));
     QVERIFY(w->editor()->isVisible());
-    QVERIFY(w->documentTabs()->isVisible());
+    QVERIFY(w->documents().tabs()->isVisible());
 
     views->setCurrentIndex(2);
     QCOMPARE(siteVisits, 1);
@@ -1040,7 +969,7 @@ void WindowTest::bareAreaAndAboutBox() {
     MainWindow* w = start();
     answerNextOpenDialog({write("a.htm", "a")});
     QTest::mouseDClick(w->findChild<QWidget*>("bareArea"), Qt::LeftButton);
-    QCOMPARE(w->documentCount(), 1);
+    QCOMPARE(w->documents().count(), 1);
     bool shown = false;
     onNextModal([&](QWidget* box) {
         shown = box->objectName() == "aboutBox";

@@ -15,15 +15,18 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QToolButton>
 #include <QtTest>
 #include <functional>
 #include <memory>
 
-#include "editor_sandbox.h"
+#include "editortest.h"
 #include "platform/messagebox.h"
 #include "platform/profile.h"
+#include "shell/documents.h"
 #include "shell/filedialogs.h"
+#include "shell/helpwindow.h"
 #include "shell/mainwindow.h"
 #include "shell/pageeditor.h"
 #include "shell/sitepaths.h"
@@ -34,24 +37,6 @@ using namespace shell;
 using platform::BoxAnswer;
 
 namespace {
-
-// Owns the watchers of the current test, so that one left waiting never fires in a later test.
-QObject* gWatchers = nullptr;
-
-// Runs act on the modal window named name as soon as it is the active one.
-void whenModal(const QString& name, std::function<void(QWidget*)> act) {
-    auto* timer = new QTimer(gWatchers);
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, name, act] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w || w->objectName() != name)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        act(w);
-    });
-    timer->start();
-}
 
 template <typename T>
 T* child(QWidget* parent, const char* name) {
@@ -82,8 +67,8 @@ QStringList tabTexts(QTabWidget* tabs) {
 }
 
 // Picks colour in the colour chooser that clicking button opens.
-void pickColour(QAbstractButton* button, const QColor& colour) {
-    whenModal("colourChooser", [colour](QWidget* w) {
+void pickColour(test_support::ModalAnswers& modals, QAbstractButton* button, const QColor& colour) {
+    modals.onNext("colourChooser", [colour](QWidget* w) {
         auto* chooser = qobject_cast<QColorDialog*>(w);
         chooser->setCurrentColor(colour);
         chooser->accept();
@@ -93,11 +78,8 @@ void pickColour(QAbstractButton* button, const QColor& colour) {
 
 }  // namespace
 
-class WizardDialogsTest : public editor_tests::WindowTestBase {
+class WizardDialogsTest : public test_support::EditorTestCase {
     Q_OBJECT
-public slots:
-    void openUrl(const QUrl& url) { openedUrls << url; }
-
 private slots:
     void init();
     void cleanup();
@@ -118,28 +100,19 @@ private slots:
 
 private:
     QString writePicture(const QString& relative, const QColor& colour);
-    QString setting(const QString& section, const QString& key) const {
-        return platform::ProfileFile(cfg()).readString(section, key);
-    }
     void setSetting(const QString& section, const QString& key, const QString& value) {
-        platform::ProfileFile(cfg()).writeString(section, key, value);
+        setting(section, key, value);
     }
-    MainWindow* start();
     // Opens a page file holding text (line breaks "\n" written as CR LF).
     PageEditor* openPage(const QString& relative, const QString& text);
 };
 
 void WizardDialogsTest::init() {
-    gWatchers = new QObject;
-    QVERIFY(beginTest(gWatchers));
+    beginTest();
 }
 
 void WizardDialogsTest::cleanup() {
-    delete gWatchers;
-    gWatchers = nullptr;
     endTest();
-    QCOMPARE(unexpectedBoxes, 0);
-    dir.reset();
 }
 
 QString WizardDialogsTest::writePicture(const QString& relative, const QColor& colour) {
@@ -150,19 +123,10 @@ QString WizardDialogsTest::writePicture(const QString& relative, const QColor& c
     return image.save(full) ? full : QString();
 }
 
-MainWindow* WizardDialogsTest::start() {
-    window = std::make_unique<MainWindow>();
-    wizards::install(*window);
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window.get()))
-        return nullptr;
-    return window.get();
-}
-
 PageEditor* WizardDialogsTest::openPage(const QString& relative, const QString& text) {
     const QString file = write(relative, QString(text).replace("\n", "\r\n").toUtf8());
-    window->openFile(file);
-    return window->editor();
+    window()->documents().openFile(file);
+    return window()->editor();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -179,7 +143,7 @@ void WizardDialogsTest::newPageFromTheDialog() {
     bool otherShown = false, otherHiddenElsewhere = true, browserFontUnticked = false,
          redirectionTicked = false, itemInItsFont = false;
     QColor previewBackground;
-    whenModal("TForm6", [&](QWidget* d) {
+    onNextModal("TForm6", [&](QWidget* d) {
         tabs = tabTexts(child<QTabWidget>(d, "tabs"));
         titleAtStart = child<QLineEdit>(d, "titleEdit")->text();
         emailAtStart = child<QLineEdit>(d, "emailEdit")->text();
@@ -188,7 +152,7 @@ void WizardDialogsTest::newPageFromTheDialog() {
         type(child<QLineEdit>(d, "descriptionEdit"), "Mon jardin");
         type(child<QLineEdit>(d, "keywordsEdit"), "jardin,fleurs");
 
-        pickColour(child<QPushButton>(d, "backgroundColourButton"), QColor(0x33, 0x66, 0x99));
+        pickColour(env->modals, child<QPushButton>(d, "backgroundColourButton"), QColor(0x33, 0x66, 0x99));
         otherShown = !child<QLabel>(d, "backgroundOtherLabel")->isHidden();
         for (const char* other :
              {"textOtherLabel", "linkOtherLabel", "activeLinkOtherLabel", "visitedLinkOtherLabel"})
@@ -227,8 +191,8 @@ void WizardDialogsTest::newPageFromTheDialog() {
     QCOMPARE(sampleFamily, fontFace);
     QVERIFY(redirectionTicked);
 
-    QCOMPARE(w->documentCount(), 1);
-    QCOMPARE(w->documentTabs()->tabText(0), QString("sans nom"));
+    QCOMPARE(w->documents().count(), 1);
+    QCOMPARE(w->documents().tabs()->tabText(0), QString("sans nom"));
     const QString today = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
     const QStringList expected{
         "<!-- Editeur Tramelle",
@@ -255,21 +219,21 @@ void WizardDialogsTest::newPageFromTheDialog() {
     QCOMPARE(editor->wholeText().split('\n'), expected);
     // Four lines up from the end: the second empty line, just above "</font>".
     QCOMPARE(editor->caretColumnLine(), qMakePair(1, 15));
-    QVERIFY(!w->isChanged(w->activeDocument()));
+    QVERIFY(!w->documents().isChanged(w->documents().active()));
     QCOMPARE(setting("options", "Email"), QString("auteur@site.fr"));
 }
 
 void WizardDialogsTest::newPageCancelled() {
     setSetting("options", "Email", "moi@site.fr");
     MainWindow* w = start();
-    whenModal("TForm6", [](QWidget* d) {
+    onNextModal("TForm6", [](QWidget* d) {
         type(child<QLineEdit>(d, "emailEdit"), "autre@site.fr");
         child<QPushButton>(d, "cancelButton")->click();
     });
     w->command("fileNewPage")->trigger();
-    whenModal("TForm6", [](QWidget* d) { d->close(); });
+    onNextModal("TForm6", [](QWidget* d) { d->close(); });
     w->command("fileNewPage")->trigger();
-    QCOMPARE(w->documentCount(), 0);
+    QCOMPARE(w->documents().count(), 0);
     QCOMPARE(setting("options", "Email"), QString("moi@site.fr"));
 }
 
@@ -279,13 +243,13 @@ void WizardDialogsTest::defaultButtonRestoresEverything() {
     bool markersHidden = true, browserFont = false, noBackground = false, redirection = true;
     QString email, title, sampleFamily;
     int size = 0, delay = -1;
-    whenModal("TForm6", [&](QWidget* d) {
+    onNextModal("TForm6", [&](QWidget* d) {
         type(child<QLineEdit>(d, "titleEdit"), "Titre");
         type(child<QLineEdit>(d, "emailEdit"), "autre@site.fr");
         type(child<QLineEdit>(d, "pictureEdit"), "fond.gif");
         child<QCheckBox>(d, "fixedBackgroundBox")->setChecked(true);
-        pickColour(child<QPushButton>(d, "textSwatch"), Qt::green);
-        pickColour(child<QPushButton>(d, "visitedLinkColourButton"), Qt::gray);
+        pickColour(env->modals, child<QPushButton>(d, "textSwatch"), Qt::green);
+        pickColour(env->modals, child<QPushButton>(d, "visitedLinkColourButton"), Qt::gray);
         child<QTabWidget>(d, "tabs")->setCurrentWidget(child<QWidget>(d, "fontTab"));
         auto* fonts = child<QListWidget>(d, "fontList");
         if (fonts->count() > 0)
@@ -333,7 +297,7 @@ void WizardDialogsTest::backgroundPicture() {
     QString field, fieldAfterUntick;
     bool noBackgroundAfterBrowse = true, noBackgroundAfterUntick = false;
     QColor withPicture, withoutPicture, withAbsentPicture;
-    whenModal("TForm6", [&](QWidget* d) {
+    onNextModal("TForm6", [&](QWidget* d) {
         auto* tabs = child<QTabWidget>(d, "tabs");
         auto* picture = child<QLineEdit>(d, "pictureEdit");
         auto* noBackground = child<QCheckBox>(d, "noBackgroundBox");
@@ -378,9 +342,9 @@ void WizardDialogsTest::backgroundPicture() {
     QVERIFY(noBackgroundAfterUntick);
     QCOMPARE(withoutPicture, QColor(Qt::white));
     QCOMPARE(withAbsentPicture, QColor(Qt::white));
-    QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes[0].kind, platform::BoxKind::Warning);
-    QCOMPARE(boxes[0].text, QString("Image GIF invalide"));
+    QCOMPARE(boxes().size(), 1);
+    QCOMPARE(boxes()[0].kind, platform::BoxKind::Warning);
+    QCOMPARE(boxes()[0].text, QString("Image GIF invalide"));
     QVERIFY(w->editor()->wholeText().contains("\n<body background=\"Fond.jpg\" bgproperties=fixed>\n"));
 }
 
@@ -396,7 +360,7 @@ void WizardDialogsTest::propertiesRewriteThePageInPlace() {
 
     // Cancelled: nothing changes.
     QStringList tabs;
-    whenModal("TForm6", [&](QWidget* d) {
+    onNextModal("TForm6", [&](QWidget* d) {
         tabs = tabTexts(child<QTabWidget>(d, "tabs"));
         child<QPushButton>(d, "cancelButton")->click();
     });
@@ -409,7 +373,7 @@ void WizardDialogsTest::propertiesRewriteThePageInPlace() {
     QColor fond, swatchPreview, picturePreview;
     bool fondMarked = false, textMarked = true, redirection = false;
     int delay = 0;
-    whenModal("TForm6", [&](QWidget* d) {
+    onNextModal("TForm6", [&](QWidget* d) {
         title = child<QLineEdit>(d, "titleEdit")->text();
         address = child<QLineEdit>(d, "redirectionAddressEdit")->text();
         redirection = child<QCheckBox>(d, "redirectionBox")->isChecked();
@@ -422,7 +386,7 @@ void WizardDialogsTest::propertiesRewriteThePageInPlace() {
         fond = pixel(child<QWidget>(d, "backgroundSwatch"));
 
         type(child<QLineEdit>(d, "titleEdit"), "Nouveau");
-        pickColour(child<QPushButton>(d, "textColourButton"), QColor(0x11, 0x22, 0x33));
+        pickColour(env->modals, child<QPushButton>(d, "textColourButton"), QColor(0x11, 0x22, 0x33));
         type(child<QLineEdit>(d, "redirectionAddressEdit"), "fin.htm");
         child<QSpinBox>(d, "redirectionDelayBox")->setValue(10);
         tabWidget->setCurrentWidget(child<QWidget>(d, "generalTab"));
@@ -453,7 +417,7 @@ void WizardDialogsTest::propertiesRewriteThePageInPlace() {
     QCOMPARE(editor->wholeText(), expected);
     QCOMPARE(editor->caretOffset(), int(expected.indexOf("\n<p>Texte")));
     // The whole rewrite is one step back.
-    QVERIFY(w->isChanged(w->activeDocument()));
+    QVERIFY(w->documents().isChanged(w->documents().active()));
     editor->undo();
     QCOMPARE(editor->wholeText(), original);
 }
@@ -461,10 +425,10 @@ void WizardDialogsTest::propertiesRewriteThePageInPlace() {
 void WizardDialogsTest::propertiesOfAPageWithoutBodyOrHead() {
     MainWindow* w = start();
     PageEditor* editor = openPage("seule.htm", "<html>\n</html>\n");
-    whenModal("TForm6", [](QWidget* d) {
+    onNextModal("TForm6", [this](QWidget* d) {
         type(child<QLineEdit>(d, "titleEdit"), "Seule");
         type(child<QLineEdit>(d, "keywordsEdit"), "a,b");
-        pickColour(child<QPushButton>(d, "backgroundColourButton"), Qt::black);
+        pickColour(env->modals, child<QPushButton>(d, "backgroundColourButton"), Qt::black);
         child<QPushButton>(d, "okButton")->click();
     });
     w->command("pageProperties")->trigger();
@@ -473,22 +437,24 @@ void WizardDialogsTest::propertiesOfAPageWithoutBodyOrHead() {
 }
 
 void WizardDialogsTest::helpButtons() {
-    QDesktopServices::setUrlHandler("file", this, "openUrl");
     MainWindow* w = start();
     openPage("a.htm", "x\n");
-    const std::pair<const char*, const char*> dialogs[] = {
-        {"pageProperties", "TForm6"}, {"pageExternalLink", "TForm2"}, {"pageInternalLink", "TForm19"}};
-    for (const auto& [command, form] : dialogs) {
-        whenModal(form, [](QWidget* d) {
-            child<QPushButton>(d, "helpButton")->click();
-            child<QPushButton>(d, "cancelButton")->click();
+    const struct {
+        const char* command;
+        const char* form;
+        const char* topic;
+    } dialogs[] = {{"pageProperties", "TForm6", "proprietes_page.htm"},
+                   {"pageExternalLink", "TForm2", "liens_externes.htm"},
+                   {"pageInternalLink", "TForm19", "liens_internes.htm"}};
+    for (const auto& d : dialogs) {
+        test_support::EditorWindow::expectHelp(d.topic);
+        onNextModal(d.form, [](QWidget* dialog) {
+            child<QPushButton>(dialog, "helpButton")->click();
+            child<QPushButton>(dialog, "cancelButton")->click();
         });
-        w->command(command)->trigger();
+        w->command(d.command)->trigger();
     }
-    QDesktopServices::unsetUrlHandler("file");
-    QStringList topics;
-    for (const QUrl& url : openedUrls) topics << url.fileName();
-    QCOMPARE(topics, QStringList({"proprietes_page.htm", "liens_externes.htm", "liens_internes.htm"}));
+    QCOMPARE(env->helpTopics, QStringList({"proprietes_page.htm", "liens_externes.htm", "liens_internes.htm"}));
     QCOMPARE(w->editor()->wholeText(), QString("x\n"));
 }
 
@@ -502,7 +468,7 @@ void WizardDialogsTest::externalLinkAroundSelectionAndAtCaret() {
 
     bool localAtStart = false, browseAtStart = false, targetDisabled = false, targetEditableAgain = false;
     QString targetText, targetAfterNone;
-    whenModal("TForm2", [&](QWidget* d) {
+    onNextModal("TForm2", [&](QWidget* d) {
         localAtStart = child<QRadioButton>(d, "localButton")->isChecked();
         browseAtStart = child<QToolButton>(d, "browseButton")->isEnabled();
         QTest::keyClicks(child<QComboBox>(d, "linkCombo")->lineEdit(), "page2.htm");
@@ -528,7 +494,7 @@ void WizardDialogsTest::externalLinkAroundSelectionAndAtCaret() {
     // Opened again, everything starts afresh: no target unless chosen again.
     editor->setCaretOffset(int(editor->wholeText().size()));
     QString linkAtStart = "?", targetAtStart = "?";
-    whenModal("TForm2", [&](QWidget* d) {
+    onNextModal("TForm2", [&](QWidget* d) {
         linkAtStart = child<QComboBox>(d, "linkCombo")->currentText();
         targetAtStart = child<QLineEdit>(d, "targetEdit")->text();
         QTest::keyClicks(child<QComboBox>(d, "linkCombo")->lineEdit(), "page3.htm");
@@ -543,7 +509,7 @@ void WizardDialogsTest::externalLinkAroundSelectionAndAtCaret() {
     QCOMPARE(editor->caretOffset(), int(text.size()) - 4);
 
     // Cancelled: nothing.
-    whenModal("TForm2", [](QWidget* d) {
+    onNextModal("TForm2", [](QWidget* d) {
         QTest::keyClicks(child<QComboBox>(d, "linkCombo")->lineEdit(), "x.htm");
         child<QPushButton>(d, "cancelButton")->click();
     });
@@ -556,7 +522,7 @@ void WizardDialogsTest::protocolButtonsSwapPrefixes() {
     openPage("a.htm", "x");
     QStringList texts;
     QList<bool> browseEnabled;
-    whenModal("TForm2", [&](QWidget* d) {
+    onNextModal("TForm2", [&](QWidget* d) {
         auto* combo = child<QComboBox>(d, "linkCombo");
         auto* browse = child<QToolButton>(d, "browseButton");
         QTest::keyClicks(combo->lineEdit(), "HTTP://serveur/a");
@@ -580,7 +546,7 @@ void WizardDialogsTest::browsedFileGivesARelativeLink() {
     PageEditor* editor = openPage("site/pages/a.htm", "");
     const QString logo = write("site/Images/Logo.gif", "GIF89a");
     QString link;
-    whenModal("TForm2", [&](QWidget* d) {
+    onNextModal("TForm2", [&](QWidget* d) {
         answerNextOpenDialog({logo});
         child<QToolButton>(d, "browseButton")->click();
         link = child<QComboBox>(d, "linkCombo")->currentText();
@@ -589,11 +555,11 @@ void WizardDialogsTest::browsedFileGivesARelativeLink() {
     w->command("pageExternalLink")->trigger();
     QCOMPARE(link, QString("../Images/Logo.gif"));
     QCOMPARE(editor->wholeText(), QString("<a href=\"../Images/Logo.gif\"></a>"));
-    QVERIFY(boxes.isEmpty());
+    QVERIFY(boxes().isEmpty());
 
     // An untitled page is first offered a save; declined, the link is the bare name.
-    w->addDocument(kUntitled, kUntitled);
-    whenModal("TForm2", [&](QWidget* d) {
+    w->documents().addDocument(kUntitled, kUntitled);
+    onNextModal("TForm2", [&](QWidget* d) {
         answerNextOpenDialog({logo});
         platform::answerNextBox(BoxAnswer::No);
         child<QToolButton>(d, "browseButton")->click();
@@ -602,9 +568,9 @@ void WizardDialogsTest::browsedFileGivesARelativeLink() {
     });
     w->command("pageExternalLink")->trigger();
     QCOMPARE(link, QString("Logo.gif"));
-    QCOMPARE(boxes.size(), 1);
-    QVERIFY(boxes[0].text.startsWith("Il est recommandé d'enregistrer votre page HTML"));
-    QCOMPARE(boxes[0].buttons, platform::BoxButtons::YesNo);
+    QCOMPARE(boxes().size(), 1);
+    QVERIFY(boxes()[0].text.startsWith("Il est recommandé d'enregistrer votre page HTML"));
+    QCOMPARE(boxes()[0].buttons, platform::BoxButtons::YesNo);
 }
 
 void WizardDialogsTest::internalLinkWrapsTheChosenLine() {
@@ -614,7 +580,7 @@ void WizardDialogsTest::internalLinkWrapsTheChosenLine() {
     QCOMPARE(editor->selectedText(), QString("Retour"));
     bool hiddenAtStart = false, shownWithName = false;
     QStringList entries;
-    whenModal("TForm19", [&](QWidget* d) {
+    onNextModal("TForm19", [&](QWidget* d) {
         auto* group = child<QWidget>(d, "lineGroup");
         auto* list = child<QListWidget>(d, "lineList");
         hiddenAtStart = group->isHidden();
@@ -655,7 +621,7 @@ void WizardDialogsTest::internalLinkCases() {
     for (const Case& c : cases) {
         PageEditor* editor = openPage(QString("%1.htm").arg(c.name), c.page);
         editor->setSelectionOffsets(c.selectionStart, c.selectionEnd);
-        whenModal("TForm19", [&c](QWidget* d) {
+        onNextModal("TForm19", [&c](QWidget* d) {
             QTest::keyClicks(child<QLineEdit>(d, "anchorNameEdit"), c.anchor);
             if (c.line >= 0)
                 child<QListWidget>(d, "lineList")->item(c.line)->setSelected(true);
