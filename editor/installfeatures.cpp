@@ -1,7 +1,13 @@
 #include "installfeatures.h"
 
+#include "components/components.h"
+#include "customtags/customtags.h"
+#include "filebrowser/filebrowser.h"
+#include "preferences/preferences.h"
 #include "preview/preview.h"
 #include "shell/mainwindow.h"
+#include "site/site.h"
+#include "transforms/transforms.h"
 #include "wizards/wizards.h"
 
 namespace editor {
@@ -12,6 +18,12 @@ void installFeatures(shell::MainWindow& window) {
     shell::EditorHost& host = window.host();
     preview::install(host);
     wizards::install(host);
+    transforms::install(host);
+    site::install(host);
+    components::install(host);
+    customtags::install(host);
+    filebrowser::install(host);
+    preferences::install(host);
 }
 
 }  // namespace editor

@@ -65,6 +65,10 @@ void EditorHost::refreshCommands() {
 QDockWidget* EditorHost::toolWindow(ToolWindow which) const {
     return window_.toolWindows_.value(which);
 }
+void EditorHost::addSiteButton(QAction* button) {
+    window_.addSiteButton(button);
+}
+
 QWidget* EditorHost::area(Area which) const {
     switch (which) {
         case Area::Viewer:

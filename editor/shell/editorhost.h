@@ -84,6 +84,8 @@ public:
     // Enables or disables the commands again after a condition of a feature changed.
     void refreshCommands();
     QDockWidget* toolWindow(ToolWindow which) const;
+    // A button of the top bar that stands after the page buttons and shows in the " Site " view only.
+    void addSiteButton(QAction* button);
     QWidget* area(Area which) const;
 
     // ---- the file browser's part in file drops on the page
@@ -100,7 +102,8 @@ signals:
     void activeDocumentChanged();
     // A page was opened in a tab, or saved under a new name.
     void documentOpened(const QString& path);
-    // The settings that shape the page editor (colours, gutter) were changed.
+    // The settings that shape the page editor (colours, gutter) were changed in tramelle.cfg: the
+    // window applies them to the editor at once. Emitted by whoever changed them.
     void editorSettingsChanged();
     // The window is closing, every document closed: features save what they keep for the run.
     void shuttingDown();

@@ -218,7 +218,7 @@ void MainWindow::buildBars() {
     // The animation panel at the right end of the top bar.
     auto* stretch = new QWidget;
     stretch->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    bar(BarId::Top)->addWidget(stretch);
+    siteButtonsEnd_ = bar(BarId::Top)->addWidget(stretch);
     animationPanel_ = new QLabel;
     animationPanel_->setObjectName(QStringLiteral("animationPanel"));
     animationPanel_->setAccessibleName(QStringLiteral("Tramelle"));
@@ -356,6 +356,7 @@ void MainWindow::connectCommands() {
     connect(documents_, &Documents::stateChanged, this, &MainWindow::refreshCommands);
     connect(documents_, &Documents::activeChanged, host_, &EditorHost::activeDocumentChanged);
     connect(documents_, &Documents::opened, host_, &EditorHost::documentOpened);
+    connect(host_, &EditorHost::editorSettingsChanged, this, &MainWindow::applyEditorSettings);
     connect(editor_, &QsciScintilla::textChanged, this, &MainWindow::refreshCommands);
     connect(editor_, &QsciScintilla::selectionChanged, this, &MainWindow::refreshCommands);
     refreshCommands();
@@ -439,6 +440,7 @@ void MainWindow::refreshCommands() {
     for (const ButtonSpec& row : buttonTable())
         if (row.hiddenInSiteMode)
             buttons_.value(QString::fromLatin1(row.objectName))->setVisible(!siteMode_);
+    for (QAction* siteButton : siteButtons_) siteButton->setVisible(siteMode_);
 }
 
 void MainWindow::showDocumentArea(bool shown) {
@@ -465,6 +467,12 @@ void MainWindow::chooseExternalBrowser(bool explorer) {
 
 // ---------------------------------------------------------------------------------------------
 // Views
+
+void MainWindow::addSiteButton(QAction* button) {
+    bar(BarId::Top)->insertAction(siteButtonsEnd_, button);
+    siteButtons_.push_back(button);
+    button->setVisible(siteMode_);
+}
 
 void MainWindow::setViewAvailable(View view, bool available) {
     for (QTabBar* tabs : {viewTabs_, siteViewTabs_}) tabs->setTabEnabled(int(view), available);

@@ -78,6 +78,7 @@ private:
     void setView(View view);
     void onViewTabChanged(int index);
     void setViewAvailable(View view, bool available);
+    void addSiteButton(QAction* button);
     void showDocumentArea(bool shown);
     void setPageMode();
     void setSiteMode();
@@ -104,6 +105,8 @@ private:
     QHash<QString, QAction*> buttons_;
     QHash<BarId, QToolBar*> bars_;
     QMenu* reopenMenu_ = nullptr;
+    QAction* siteButtonsEnd_ = nullptr;  // the site buttons stand before it in the top bar
+    std::vector<QAction*> siteButtons_;
     bool reopenDisabledForRun_ = false;
 
     PageEditor* editor_ = nullptr;

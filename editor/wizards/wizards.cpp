@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "externallinkdialog.h"
+#include "formwizards.h"
+#include "picturewizards.h"
 #include "internallinkdialog.h"
 #include "linkmarkup.h"
 #include "pagemarkup.h"
@@ -47,6 +49,8 @@ void install(shell::EditorHost& host) {
         {"pageInternalLink", internalLink},
     };
     for (const auto& [name, command] : commands) host.setCommandHandler(name, [&host, command] { command(host); });
+    installPictureWizards(host);
+    installFormWizards(host);
 }
 
 void newPage(shell::EditorHost& host) {
