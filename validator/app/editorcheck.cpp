@@ -55,11 +55,6 @@ void setEditorModeOptions(Options& options) {
     options.DontViewIfUseVAL = true;
 }
 
-std::string resultsPathOf(std::string_view pagePath, const Options& options) {
-    return options.UseVALFilesInstead ? resultsPathFor(pagePath, options.VALExtension)
-                                      : options.OutputFilename;
-}
-
 std::vector<PlainBox> failureBoxes(const CheckFailure& failure, Language language) {
     const bool french = language == Language::French;
     switch (failure.step) {
