@@ -30,7 +30,7 @@ namespace {
 
 const QString kPagesDir = QStringLiteral(TRAMELLE_DATA_PAGES);
 
-struct Finding {
+struct ResultsFinding {  // a finding as read back from a results file
     QString type;  // ERROR, WARNING, COMMENT, MESSAGE
     int line = -1;
     QByteArray text;
@@ -38,7 +38,7 @@ struct Finding {
 
 struct Results {
     bool complete = false;  // ends with ENDOFFILE=YES
-    std::vector<Finding> findings;
+    std::vector<ResultsFinding> findings;
 };
 
 // (line, catalogue number) of every error and warning, or of every mark.
@@ -97,7 +97,7 @@ int catalogueNumber(const QByteArray& text, FindingKind kind) {
 
 Marks foundMarks(const Results& results) {
     Marks found;
-    for (const Finding& f : results.findings) {
+    for (const ResultsFinding& f : results.findings) {
         if (f.type == "ERROR")
             found.emplace_back(f.line, catalogueNumber(f.text, FindingKind::Error));
         if (f.type == "WARNING")
@@ -127,7 +127,7 @@ Marks expectedMarks(const QString& page) {
 
 std::string describe(const Results& results) {
     std::string out;
-    for (const Finding& f : results.findings)
+    for (const ResultsFinding& f : results.findings)
         out += f.type.toStdString() + " line " + std::to_string(f.line) + ": " +
                f.text.left(200).toStdString() + "\n";
     return out;
@@ -205,7 +205,7 @@ TEST_F(PageCheck, MessagesWhenUsedFollowTheLanguage) {
         setLanguage(language);
         const Results results = check("html401-transitional.htm");
         int messages = 0;
-        for (const Finding& f : results.findings) {
+        for (const ResultsFinding& f : results.findings) {
             if (f.type != "MESSAGE")
                 continue;
             ++messages;
