@@ -1,5 +1,6 @@
 #pragma once
-// Whole-page transforms and imports: character entities, code compaction, text to list, colours, text and RTF import.
+// Whole-page transforms and imports: character entities, code compaction, text to list, colours, text and RTF
+// import.
 namespace shell {
 class EditorHost;
 }
