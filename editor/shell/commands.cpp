@@ -212,8 +212,8 @@ const std::vector<CommandSpec>& commandTable() {
         {.objectName = "siteReferencing",
          .menu = MenuId::Site,
          .text = "&Référencement aux moteurs de recherche...",
-         .rule = R::Always},
-        {.objectName = "siteFtp", .menu = MenuId::Site, .text = "&Assistant FTP..", .rule = R::Always},
+         .rule = R::Always, .separatorBefore = true},
+        {.objectName = "siteFtp", .menu = MenuId::Site, .text = "&Assistant FTP..", .rule = R::Always, .separatorBefore = true},
 
         {.objectName = "optionsNetscapePath",
          .menu = MenuId::Options,

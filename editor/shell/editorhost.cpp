@@ -1,5 +1,8 @@
 #include "editorhost.h"
 
+#include <QEvent>
+#include <QTimer>
+
 #include "documents.h"
 #include "mainwindow.h"
 
@@ -7,6 +10,16 @@ namespace shell {
 
 EditorHost::EditorHost(MainWindow& window) : QObject(&window), window_(window) {
     setObjectName(QStringLiteral("editorHost"));
+    window.installEventFilter(this);
+}
+
+bool EditorHost::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &window_ && event->type() == QEvent::Show && !shownOnce_) {
+        shownOnce_ = true;
+        // Filters see the event before the window does: the window's first steps come first.
+        QTimer::singleShot(0, this, &EditorHost::windowShown);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 PageEditor& EditorHost::editor() const {
@@ -79,6 +92,13 @@ QWidget* EditorHost::area(Area which) const {
             return window_.fileBrowserArea_;
     }
     return nullptr;
+}
+
+QToolBar* EditorHost::bar(BarId which) const {
+    return window_.bar(which);
+}
+QWidget* EditorHost::barePageArea() const {
+    return window_.bareArea_;
 }
 
 bool EditorHost::fileBrowserHasCurrentFile() const {

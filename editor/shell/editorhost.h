@@ -8,8 +8,11 @@
 #include <QString>
 #include <functional>
 
+#include "commands.h"
+
 class QAction;
 class QDockWidget;
+class QToolBar;
 class QWidget;
 
 namespace shell {
@@ -87,6 +90,11 @@ public:
     // A button of the top bar that stands after the page buttons and shows in the " Site " view only.
     void addSiteButton(QAction* button);
     QWidget* area(Area which) const;
+    // The top bar or a tag bar (the preferences show and hide the tag bars for the run).
+    QToolBar* bar(BarId which) const;
+    // What stands in place of the page editor while no page is open; files from the file
+    // browser may be dropped on it.
+    QWidget* barePageArea() const;
 
     // ---- the file browser's part in file drops on the page
     // Whether the file browser has a file chosen (drops of other files then become links).
@@ -94,6 +102,9 @@ public:
     void setFileBrowserQuery(std::function<bool()> query);
 
 signals:
+    // The window was shown for the first time and has opened the page named on its command line:
+    // features load what the start shows (sent once, after the window's own first steps).
+    void windowShown();
     // The " Aperçu " view was chosen; the page's text is in temporaryPage.
     void previewRequested(const QString& temporaryPage);
     // The " Site " view was chosen.
@@ -105,16 +116,21 @@ signals:
     // The settings that shape the page editor (colours, gutter) were changed in tramelle.cfg: the
     // window applies them to the editor at once. Emitted by whoever changed them.
     void editorSettingsChanged();
+    void siteFolderChosen(const QString& folder);  // the site definitions made folder the current site's
     // The window is closing, every document closed: features save what they keep for the run.
     void shuttingDown();
     // A help topic was asked for (shown in the help window, or said to be missing).
     void helpTopicShown(const QString& topic);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend class MainWindow;
     MainWindow& window_;
     std::function<void(const QString&)> addressOpener_;
     std::function<bool()> fileBrowserQuery_;
+    bool shownOnce_ = false;
 };
 
 }  // namespace shell
