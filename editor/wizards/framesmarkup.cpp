@@ -78,12 +78,16 @@ QString framesetMarkup(const FrameLayout& layout) {
         return rowsOpening + QStringLiteral("  <frameset cols=\"%1%,*\">").arg(left) + kBreak + QStringLiteral("  ") +
                bottomLeft + kBreak + QStringLiteral("  ") + bottomRight + kBreak + QStringLiteral("  </frameset>") +
                tail;
-    if (rows == 0)
+    // Only two frames are left: the two below side by side, or the top one above one of them.
+    if (rows == 0 && left > 0 && right > 0)
         return kBreak + QStringLiteral("<frameset cols=\"%1%,*\">").arg(left) + kBreak + bottomLeft + kBreak +
                bottomRight + tail;
-    if (left == 0)
+    if (rows > 0 && left == 0 && right > 0)
         return rowsOpening + bottomRight + tail;
-    return rowsOpening + bottomLeft + tail;
+    if (rows > 0 && right == 0 && left > 0)
+        return rowsOpening + bottomLeft + tail;
+    // No top frame and a bottom one too narrow to make a whole percent: one frame is no frameset.
+    return {};
 }
 
 std::optional<BodySpan> findBody(const QString& page) {

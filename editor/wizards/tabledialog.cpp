@@ -338,6 +338,7 @@ QWidget* TableDialog::buildLookTab() {
 
 void TableDialog::fill(const TableValues& values) {
     otherAttributes_ = values.otherAttributes;
+    loneCellLayout_ = values.loneCellLayout;
     model_->setCells(values.cells);
     holdValue(rows_, values.rows);
     holdValue(columns_, values.columns);
@@ -416,6 +417,7 @@ void TableDialog::confirm() {
     values_.backgroundPicture = background_->text();
     values_.border = border_->value();
     values_.otherAttributes = otherAttributes_;
+    values_.loneCellLayout = loneCellLayout_;
     accept();
 }
 

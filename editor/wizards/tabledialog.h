@@ -88,6 +88,7 @@ private:
     QLineEdit* background_;
     QSpinBox* border_;
     QString otherAttributes_;
+    bool loneCellLayout_ = false;
 };
 
 }  // namespace wizards

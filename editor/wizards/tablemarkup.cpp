@@ -241,6 +241,19 @@ private:
     qsizetype captionStart_ = -1;
 };
 
+// A one-cell table whose text stands on lines of its own: the cell shows the text alone.
+void takeLoneCellLayout(QStringView body, TableValues& values) {
+    static const QString indent = kBreak + QStringLiteral("    ");
+    const QString text = values.cells.text(0, 0);
+    if (values.rows != 1 || values.columns != 1 || !text.endsWith(indent))
+        return;
+    const QString cell = text.chopped(indent.size());
+    if (cell.isEmpty() || !body.endsWith(QString(loneCellRows(cell) + kBreak)))
+        return;
+    values.cells.setText(0, 0, cell);
+    values.loneCellLayout = true;
+}
+
 // A <center> just around the table is the centred alignment the wizard writes that way.
 void takeCentreAround(TableOpening& opening) {
     const QString before = opening.before.trimmed();
@@ -302,9 +315,13 @@ int TableCells::storedColumns() const {
 // ---- writing
 
 QString tableMarkup(const TableValues& values, const QString& loneCellText) {
-    const bool loneEmptyCell =
-        values.rows == 1 && values.columns == 1 && values.cells.text(0, 0).isEmpty() && !loneCellText.isEmpty();
-    const QString rows = loneEmptyCell ? loneCellRows(loneCellText) : rowsText(values);
+    const bool oneCell = values.rows == 1 && values.columns == 1;
+    const bool loneEmptyCell = oneCell && values.cells.text(0, 0).isEmpty() && !loneCellText.isEmpty();
+    const bool loneCellKept = oneCell && values.loneCellLayout && !values.cells.text(0, 0).isEmpty() &&
+                              values.cells.at(0, 0).openingTag.isEmpty() && values.cells.rowTag(0).isEmpty();
+    const QString rows = loneEmptyCell  ? loneCellRows(loneCellText)
+                         : loneCellKept ? loneCellRows(values.cells.text(0, 0))
+                                        : rowsText(values);
     const QString table = tableTag(values) + captionText(values) + rows + kBreak + QStringLiteral("</table>");
     if (values.alignment == TableAlignment::Centred)
         return QStringLiteral("<center>") + kBreak + table + kBreak + QStringLiteral("</center>");
@@ -339,6 +356,7 @@ std::optional<TableOpening> openTable(const QString& selection) {
         return std::nullopt;
     values.rows = reader.rows();
     values.columns = qMax(1, reader.columns());
+    takeLoneCellLayout(QStringView(selection).mid(tagEndAt, bodyEnd - tagEndAt), values);
     opening.readBack = true;
     opening.before = selection.left(start);
     opening.after = afterEnd < 0 ? QString() : selection.mid(afterEnd);

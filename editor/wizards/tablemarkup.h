@@ -62,6 +62,9 @@ struct TableValues {
     // Attributes of a table read back that the wizard does not set (summary, class...), written
     // back as they were, each with its leading blank.
     QString otherAttributes;
+    // A one-cell table read back that held its text on lines of its own, as a table made around a
+    // selection does: written back the same way.
+    bool loneCellLayout = false;
 };
 
 // More cells than this make no table anybody writes by hand; the wizard refuses to write them.
