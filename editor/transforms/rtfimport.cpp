@@ -386,9 +386,12 @@ private:
         paragraphWritten_ = false;
         listItem_ = false;
         lineBreak_ = false;
+        const bool styled = format_.styles != CharacterFormat{}.styles;
         format_ = CharacterFormat{};
         format_.font = defaultFont_;
-        shown_ = {};
+        // Bold, italic and underline stop here; a tag already written still closes.
+        if (styled)
+            formattingWritten_ = false;
     }
 
     void endParagraph() {
