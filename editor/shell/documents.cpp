@@ -151,20 +151,33 @@ void Documents::addDocument(const QString& path, const QString& tabName) {
     }
     active_ = int(files_.size()) - 1;
     activate(added);
-    if (path != kUntitled)
-        loadInto(added);
 }
 
-void Documents::loadInto(EditingFile* file) {
-    QByteArray bytes;
-    if (!platform::readWholeFile(file->path, &bytes)) {
-        errorBox(dialogParent_, QStringLiteral("Impossible d'ouvrir le fichier \"%1\".").arg(file->path));
-        return;
+std::optional<DecodedPage> Documents::readPage(const QString& path, QByteArray* bytes) {
+    if (!platform::readWholeFile(path, bytes)) {
+        errorBox(dialogParent_, QStringLiteral("Impossible d'ouvrir le fichier \"%1\".").arg(path));
+        return std::nullopt;
     }
-    const DecodedPage page = decodePage(bytes);
+    DecodedPage page = decodePage(*bytes);
+    if (!page.isText) {
+        errorBox(dialogParent_,
+                 QStringLiteral("Le fichier \"%1\" n'est pas une page de texte : il contient des caractères "
+                                "binaires. Il n'a pas été ouvert, afin de ne pas l'abîmer.")
+                     .arg(path));
+        return std::nullopt;
+    }
+    return page;
+}
+
+void Documents::addLoaded(const QString& path, const QString& tabName, const DecodedPage& page,
+                          const QByteArray& bytes) {
+    addDocument(path, tabName);
+    EditingFile* file = active();
     file->format = page.format;
+    file->savedBytes = bytes;
     editor_.setWholeText(page.text);
-    lastLoadedName_ = fileNamePart(file->path);
+    editor_.SendScintilla(QsciScintilla::SCI_SETSAVEPOINT);
+    lastLoadedName_ = fileNamePart(path);
 }
 
 void Documents::openFile(const QString& path) {
@@ -186,9 +199,13 @@ void Documents::openFile(const QString& given, const QString& tabName) {
             select(i);
         return;
     }
+    QByteArray bytes;
+    const std::optional<DecodedPage> page = readPage(path, &bytes);
+    if (!page)
+        return;  // nothing opened: no tab that a save could write over the file with
     if (settings_.writable())
         recent_.record(path);
-    addDocument(path, tabName.toLower());
+    addLoaded(path, tabName.toLower(), *page, bytes);
     rememberFolder(path);
     QApplication::processEvents();
     markUnchanged();
@@ -222,7 +239,8 @@ void Documents::markUnchanged() {
 
 bool Documents::writePage(EditingFile* file, const QString& path) {
     PageFormat format = file->format;
-    const QByteArray bytes = encodePage(editor_.wholeText(), &format);
+    const bool unchanged = !editor_.isModified() && file->savedBytes;
+    const QByteArray bytes = unchanged ? *file->savedBytes : encodePage(editor_.wholeText(), &format);
     QString why;
     if (!platform::writeFileAtomically(path, bytes, &why)) {
         errorBox(dialogParent_,
@@ -230,6 +248,8 @@ bool Documents::writePage(EditingFile* file, const QString& path) {
         return false;
     }
     file->format = format;
+    file->savedBytes = bytes;
+    editor_.SendScintilla(QsciScintilla::SCI_SETSAVEPOINT);
     return true;
 }
 

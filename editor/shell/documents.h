@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "pagetext.h"
@@ -29,6 +30,9 @@ struct EditingFile {
     int searchOptions = 0;
     PageFormat format = newPageFormat();
     bool changed = false;  // whether it could undo when it was left (an inactive page cannot change)
+    // The bytes the page was read from or last written as: saving a page whose text did not
+    // change since writes them back as they are (mixed line ends included).
+    std::optional<QByteArray> savedBytes;
 };
 
 class Documents : public QObject {
@@ -90,7 +94,9 @@ private:
     void select(int index);
     void onTabChanged(int index);
     void removeAt(int index);
-    void loadInto(EditingFile* file);
+    // The page at path read and decoded, or nothing after a box that says why it cannot be opened.
+    std::optional<DecodedPage> readPage(const QString& path, QByteArray* bytes);
+    void addLoaded(const QString& path, const QString& tabName, const DecodedPage& page, const QByteArray& bytes);
     bool writePage(EditingFile* file, const QString& path);
     void rememberFolder(const QString& path);
     void removeTemporaryFileNextTo(const EditingFile* file);

@@ -333,8 +333,14 @@ bool PageEditor::gutterShown() const {
 
 void PageEditor::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
-    if (key >= Qt::Key_F4 && key <= Qt::Key_F9 && event->modifiers() == Qt::NoModifier && shortcutText_)
-        replaceSelection(shortcutText_(4 + (key - Qt::Key_F4)));
+    if (key >= Qt::Key_F4 && key <= Qt::Key_F9 && event->modifiers() == Qt::NoModifier && shortcutText_) {
+        // A key with no text of its own leaves the page, and its selection, as they are.
+        const QString text = shortcutText_(4 + (key - Qt::Key_F4));
+        if (!text.isEmpty())
+            replaceSelection(text);
+        event->accept();
+        return;
+    }
     QsciScintilla::keyPressEvent(event);
 }
 

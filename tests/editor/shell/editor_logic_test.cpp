@@ -1,5 +1,6 @@
 // The editor's rules that need no window: settings and their defaults, colour names, recent
 // files, site-relative names, relative links, and the bytes of a page on disk.
+#include <QStringEncoder>
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -220,10 +221,10 @@ TEST(PageText, KeepsEncodingAndLineEnds) {
 
 TEST(PageText, NoByteIsLostFromAWindows1252Page) {
     QByteArray bytes;
-    for (int b = 0; b < 256; ++b)
+    for (int b = 1; b < 256; ++b)  // NUL aside: a page holding one is no text
         if (b != '\r' && b != '\n')
             bytes += char(b);
-    bytes += "\r\n";
+    bytes += QByteArray(600, 'a') + "\r\n";  // control characters stay a small part of the page
     const DecodedPage page = decodePage(bytes);
     ASSERT_EQ(page.format.encoding, platform::TextEncoding::Windows1252);
     PageFormat format = page.format;
@@ -237,6 +238,62 @@ TEST(PageText, TextWindows1252CannotHoldIsWrittenInUtf8) {
     const QString text = QString::fromUtf8("é — 漢字\nΩ");
     EXPECT_EQ(encodePage(text, &format), QString::fromUtf8("é — 漢字\r\nΩ\r\n").toUtf8());
     EXPECT_EQ(format.encoding, platform::TextEncoding::Utf8);
+}
+
+TEST(PageText, ByteOrderMarksAreReadAndWrittenBack) {
+    const QString text = QString::fromUtf8("<p>Café €</p>\r\n<p>fin</p>\r\n");
+    auto in = [&](QStringConverter::Encoding encoding) {
+        QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
+        return QByteArray(encoder(text));
+    };
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        ByteOrderMark mark;
+    };
+    const Case cases[] = {
+        {"UTF-8", in(QStringConverter::Utf8), ByteOrderMark::Utf8},
+        {"UTF-16 LE", in(QStringConverter::Utf16LE), ByteOrderMark::Utf16LE},
+        {"UTF-16 BE", in(QStringConverter::Utf16BE), ByteOrderMark::Utf16BE},
+        {"UTF-32 LE", in(QStringConverter::Utf32LE), ByteOrderMark::Utf32LE},
+        {"UTF-32 BE", in(QStringConverter::Utf32BE), ByteOrderMark::Utf32BE},
+        // A second mark is part of the text and stays.
+        {"two marks", QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF<p>x</p>\n"), ByteOrderMark::Utf8},
+    };
+    for (const Case& c : cases) {
+        const DecodedPage page = decodePage(c.bytes);
+        ASSERT_TRUE(page.isText) << c.name;
+        EXPECT_EQ(page.format.mark, c.mark) << c.name;
+        PageFormat format = page.format;
+        EXPECT_EQ(encodePage(page.text, &format), c.bytes) << c.name;
+    }
+    for (auto encoding : {QStringConverter::Utf8, QStringConverter::Utf16LE, QStringConverter::Utf32BE})
+        EXPECT_EQ(decodePage(in(encoding)).text, QString::fromUtf8("<p>Café €</p>\n<p>fin</p>\n"));
+}
+
+TEST(PageText, BytesThatAreNoTextAreRefused) {
+    QByteArray picture("GIF89a\x01\x00\x01\x00\x80\x00\x00", 13);
+    QByteArray controls(200, '\x02');
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        bool isText;
+    };
+    const Case cases[] = {
+        {"NUL inside a page", QByteArray("<p>a\0b</p>", 10), false},
+        {"picture", picture, false},
+        {"control characters", "<p>" + controls + "</p>", false},
+        {"UTF-16 without a mark", QByteArray("<\0p\0>\0", 6), false},
+        {"UTF-16 mark, odd length", QByteArray("\xFF\xFE<\0p", 5), false},
+        {"a Windows-1252 page that starts like a mark", QByteArray("\xFF\xFE<p>", 5), true},
+        {"escape and tab", "<p>\t\x1B</p>", true},
+        {"empty", QByteArray(), true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(decodePage(c.bytes).isText, c.isText) << c.name;
+    const DecodedPage looksLikeMark = decodePage(QByteArray("\xFF\xFE<p>", 5));
+    PageFormat format = looksLikeMark.format;
+    EXPECT_EQ(encodePage(looksLikeMark.text, &format), QByteArray("\xFF\xFE<p>\r\n"));
 }
 
 TEST(PageText, LineBreaksOfAnyFormBecomeOne) {

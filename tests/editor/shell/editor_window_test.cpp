@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringEncoder>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -70,6 +71,8 @@ private slots:
     void saveAsWritesTheNewPage();
     void savingKeepsEncodingAndLineEnds();
     void failedSavesKeepThePageChanged();
+    void filesThatAreNoPageAreNotOpened();
+    void pagesComeBackAsTheyWere();
     void closeQuestions_data();
     void closeQuestions();
     void closingPicksTheNeighbour();
@@ -432,6 +435,83 @@ void WindowTest::failedSavesKeepThePageChanged() {
     QVERIFY(boxes().last().text.startsWith(QString::fromUtf8("Erreur : échec de la sauvegarde rapide !")));
     QVERIFY(!QFile::exists(page));
     QVERIFY(w->documents().isChanged(w->documents().active()));
+}
+
+void WindowTest::filesThatAreNoPageAreNotOpened() {
+    QByteArray binary("GIF89a\x01\x00\x01\x00\x80\x00\x00\xFF\xFF\xFF", 16);
+    binary += QByteArray(4096, '\0');
+    const QString picture = write("image.htm", binary);
+    const QString folder = path("dossier.htm");
+    QDir().mkpath(folder);
+    MainWindow* w = start();
+    platform::answerNextBox(BoxAnswer::Ok);
+    w->documents().openFile(picture);
+    QCOMPARE(w->documents().count(), 0);  // no tab that Ctrl+S could write over the file with
+    QCOMPARE(boxTexts(), QStringList(QStringLiteral("Le fichier \"%1\" n'est pas une page de texte : il contient des "
+                                                    "caractères binaires. Il n'a pas été ouvert, afin de ne pas l'abîmer.")
+                                         .arg(picture)));
+    QCOMPARE(boxes().last().kind, platform::BoxKind::Error);
+    QCOMPARE(readBytes(picture), binary);
+    w->documents().openFile(folder);
+    QCOMPARE(w->documents().count(), 0);
+
+    // A file the user may not read (root reads everything: then only the folder above counts).
+    const QString locked = write("interdit.htm", "<p>secret</p>");
+    QFile(locked).setPermissions(QFileDevice::WriteOwner);
+    if (QFile(locked).open(QIODevice::ReadOnly))
+        return;
+    platform::answerNextBox(BoxAnswer::Ok);
+    w->documents().openFile(locked);
+    QCOMPARE(w->documents().count(), 0);
+    QCOMPARE(boxes().last().text, QStringLiteral("Impossible d'ouvrir le fichier \"%1\".").arg(locked));
+    QFile(locked).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QCOMPARE(readBytes(locked), QByteArray("<p>secret</p>"));
+}
+
+void WindowTest::pagesComeBackAsTheyWere() {
+    auto utf16 = [](const QString& text) {
+        QStringEncoder encoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+        return QByteArray(encoder(text));
+    };
+    const QByteArray utf16Page = utf16(QString::fromUtf8("<p>Été</p>\r\n"));
+    const QByteArray mixed = "<p>a</p>\r\n<p>b</p>\n<p>c</p>\r<p>\xC3\xA9</p>";
+    const QByteArray marked = "\xEF\xBB\xBF<p>\xC3\xA9t\xC3\xA9</p>\n";
+    const QString a = write("utf16.htm", utf16Page), b = write("mixte.htm", mixed), c = write("bom.htm", marked);
+    MainWindow* w = start();
+    PageEditor* e = w->editor();
+
+    // Saved without a change, or after a change undone: the same bytes, line ends included.
+    w->documents().openFile(b);
+    w->command("fileSave")->trigger();
+    QCOMPARE(readBytes(b), mixed);
+    e->setCaretOffset(0);
+    e->replaceSelection("x");
+    e->undo();
+    w->command("fileSave")->trigger();
+    QCOMPARE(readBytes(b), mixed);
+
+    // Edited: written back in the page's encoding with its byte-order mark.
+    w->documents().openFile(a);
+    QCOMPARE(e->wholeText(), QString::fromUtf8("<p>Été</p>\n"));
+    w->documents().openFile(c);
+    QCOMPARE(e->wholeText(), QString::fromUtf8("<p>été</p>\n"));
+    for (int tab : {0, 1}) {
+        w->documents().tabs()->setCurrentIndex(tab == 0 ? 1 : 2);
+        e->setCaretOffset(0);
+        e->replaceSelection(QString::fromUtf8("<!-- à -->\n"));
+        w->command("fileSave")->trigger();
+    }
+    QCOMPARE(readBytes(a), utf16(QString::fromUtf8("<!-- à -->\r\n<p>Été</p>\r\n")));
+    QCOMPARE(readBytes(c), QByteArray("\xEF\xBB\xBF<!-- \xC3\xA0 -->\n") + marked.mid(3));
+
+    // A function key without text of its own leaves the selection alone.
+    setting("raccourcis", "F5", "");
+    e->selectAll();
+    e->setFocus();
+    QTest::keyClick(e->viewport(), Qt::Key_F5);
+    QTest::keyClick(e->viewport(), Qt::Key_F9);  // never defined
+    QCOMPARE(e->wholeText(), QString::fromUtf8("<!-- à -->\n<p>été</p>\n"));
+    QVERIFY(e->hasSelectedText());
 }
 
 void WindowTest::closeQuestions_data() {
