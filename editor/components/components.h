@@ -1,12 +1,23 @@
 #pragma once
 // Stylesheets, the HTML 4.0 reference, Java text effects and JavaScript components.
+#include <QString>
+
 namespace shell {
 class EditorHost;
-}
+class PageEditor;
+}  // namespace shell
 
 namespace components {
 
 // Gives this folder's commands their handlers and fills the parts of the window it owns.
 void install(shell::EditorHost& host);
+
+// "Feuilles de &style...": the stylesheet wizard.
+void stylesheet(shell::EditorHost& host);
+// A stylesheet file dropped on the page: a link to it goes before "</head>" (at the caret when
+// the page has none).
+void linkStylesheet(shell::EditorHost& host, const QString& stylesheetPath);
+// Puts text where head material goes (see headInsertionOffset), as one undoable change.
+void insertBeforeHeadEnd(shell::PageEditor& page, const QString& text);
 
 }  // namespace components
