@@ -1,11 +1,16 @@
 #include "components.h"
 
 #include <QAction>
+#include <QDockWidget>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QScreen>
 #include <QUrl>
 
+#include "javascriptdialogs.h"
 #include "platform/atomicfile.h"
 #include "platform/paths.h"
+#include "referencedialogs.h"
 #include "shell/boxes.h"
 #include "shell/documents.h"
 #include "shell/editorhost.h"
@@ -57,6 +62,76 @@ void saveStylesheet(QWidget* parent, const QString& block) {
 
 void install(shell::EditorHost& host) {
     host.setCommandHandler("pageStylesheet", [&host] { stylesheet(host); });
+    host.setCommandHandler("pageJavascript", [&host] { javascriptAssistant(host); });
+    host.setCommandHandler("toolsHierarchicalReference", [&host] { hierarchicalReference(host); });
+    host.setCommandHandler("helpReferenceHierarchical", [&host] { hierarchicalReference(host); });
+    host.setCommandHandler("toolsInteractiveReference", [&host] { interactiveReference(host); });
+    host.setCommandHandler("helpReferenceInteractive", [&host] { interactiveReference(host); });
+
+    // The interactive reference lives in its tool window for the whole run.
+    QDockWidget* dock = host.toolWindow(shell::ToolWindow::InteractiveReference);
+    auto* reference = new InteractiveReference;
+    dock->setWidget(reference);
+    QObject::connect(reference, &InteractiveReference::insertRequested, &host,
+                     [&host](const QString& syntax) {
+                         if (!host.activeDocument())
+                             return;
+                         host.backToPageView();
+                         shell::PageEditor& page = host.editor();
+                         page.beginUndoAction();
+                         page.replaceSelection(syntax);
+                         page.endUndoAction();
+                         page.setFocus();
+                     });
+    if (auto* entry = host.window()->findChild<QAction*>(QStringLiteral("contextInteractiveReference")))
+        QObject::connect(entry, &QAction::triggered, &host, [&host] { interactiveReference(host); });
+}
+
+QString componentFolder() {
+    return platform::programFolder() + QStringLiteral("jscript/");
+}
+
+void hierarchicalReference(shell::EditorHost& host) {
+    shell::WizardRun run(host, shell::WizardRun::Needs::Nothing);
+    HierarchicalReferenceDialog dialog(
+        [&host] { return host.activeDocument() ? host.editor().selectedText() : QString(); },
+        [&host](const QString& text) {
+            if (!host.activeDocument())
+                return;
+            shell::PageEditor& page = host.editor();
+            page.beginUndoAction();
+            page.replaceSelection(text);
+            page.endUndoAction();
+        },
+        run.parent());
+    run.exec(dialog);
+}
+
+void interactiveReference(shell::EditorHost& host) {
+    QDockWidget* dock = host.toolWindow(shell::ToolWindow::InteractiveReference);
+    if (dock->isHidden()) {
+        // Shown where the middle of the screen is, as the window has always come up.
+        dock->setFloating(true);
+        const QRect screen = host.window()->screen()->geometry();
+        dock->move(screen.x() + screen.width() / 2, screen.y() + screen.height() / 2);
+        dock->show();
+    }
+    dock->raise();
+    if (auto* reference = qobject_cast<InteractiveReference*>(dock->widget())) {
+        reference->input()->setFocus();
+        reference->input()->selectAll();
+    }
+}
+
+void javascriptAssistant(shell::EditorHost& host) {
+    shell::WizardRun run(host);
+    if (!run.ready())
+        return;
+    JavascriptAssistant assistant(componentFolder(), run.parent());
+    run.exec(assistant, [&assistant](shell::PageEditor& page) {
+        if (const Component* chosen = assistant.chosen())
+            page.applyEdits(componentInsertion(page.wholeText(), *chosen));
+    });
 }
 
 void insertBeforeHeadEnd(shell::PageEditor& page, const QString& text) {
