@@ -9,4 +9,8 @@ namespace site {
 // Gives this folder's commands their handlers and fills the parts of the window it owns.
 void install(shell::EditorHost& host);
 
+// Opens the site definition dialog; with addSite, a new site is added once it shows. Whether it
+// was confirmed.
+bool defineSites(shell::EditorHost& host, bool addSite = false);
+
 }  // namespace site

@@ -1,0 +1,59 @@
+#include "sitereplace.h"
+
+#include <QFileInfo>
+
+#include "platform/atomicfile.h"
+#include "sitefiles.h"
+
+namespace site {
+
+int replaceEverywhere(QString* text, const QString& searched, const QString& replacement, Qt::CaseSensitivity cs) {
+    if (searched.isEmpty())
+        return 0;
+    qsizetype at = text->indexOf(searched, 0, cs);
+    if (at < 0)
+        return 0;
+    QString out;
+    out.reserve(text->size());
+    qsizetype from = 0;
+    int count = 0;
+    while (at >= 0) {
+        out += QStringView(*text).mid(from, at - from);
+        out += replacement;
+        from = at + searched.size();
+        ++count;
+        at = text->indexOf(searched, from, cs);
+    }
+    out += QStringView(*text).mid(from);
+    *text = std::move(out);
+    return count;
+}
+
+FileReplacement replaceInFile(const QString& path, const QString& searched, const QString& replacement,
+                              Qt::CaseSensitivity cs) {
+    FileReplacement result;
+    const QFileInfo info(path);
+    std::optional<PageFile> page = info.isFile() ? readPageFile(path) : std::nullopt;
+    if (!page) {
+        result.outcome = FileReplacement::Unreadable;
+        result.error = info.size() > kLargestPage
+                           ? QStringLiteral("« %1 » est trop volumineux pour être une page : il est laissé tel quel.")
+                           : QStringLiteral("« %1 » ne peut pas être lu : il est laissé tel quel.");
+        result.error = result.error.arg(path);
+        return result;
+    }
+    const auto inPage = [&page](QString text) { return text.replace(u'\n', page->lineBreak); };
+    result.count = replaceEverywhere(&page->text, inPage(searched), inPage(replacement), cs);
+    if (result.count == 0)
+        return result;
+    QString why;
+    if (!platform::writeFileAtomically(path, pageBytes(page->text, &page->encoding), &why)) {
+        result.outcome = FileReplacement::Unwritable;
+        result.error = QStringLiteral("« %1 » ne peut pas être enregistré (%2) : il est laissé tel quel.").arg(path, why);
+        return result;
+    }
+    result.outcome = FileReplacement::Replaced;
+    return result;
+}
+
+}  // namespace site
