@@ -5,7 +5,7 @@
 #include "platform/folders.h"
 #include "validator/app/resultsfile.h"
 #include "validator/app/resultswriter.h"
-#include "validator/core/cfgcontents.h"
+#include "validator/core/cfgimage.h"
 #include "validator/core/options.h"
 
 namespace validator {
@@ -43,8 +43,8 @@ std::string resultsPathOf(std::string_view pagePath, const Options& options) {
                                       : options.OutputFilename;
 }
 
-bool hasActiveCategory(const CfgContents& configuration) {
-    return !configuration.activeCategories.isEmpty();
+bool hasActiveCategory(const CfgImage& configuration) {
+    return !configuration.activeCategories().empty();
 }
 
 }  // namespace
@@ -111,7 +111,7 @@ std::vector<PlainBox> failureBoxes(const CheckFailure& failure, Language languag
     return {};
 }
 
-bool checkForEditor(const std::string& pagePath, const Options& options, const CfgContents& configuration,
+bool checkForEditor(const std::string& pagePath, const Options& options, const CfgImage& configuration,
                     CheckSteps& steps) {
     auto fail = [&steps](CheckStep step, std::string path = {}, int seriousError = 0) {
         steps.failed(CheckFailure{step, std::move(path), seriousError});

@@ -14,7 +14,7 @@
 
 namespace validator {
 
-struct CfgContents;
+class CfgImage;
 class Options;
 
 // The class of the editor's window, told of every page checked.
@@ -75,7 +75,7 @@ public:
 
 // Checks the page (its path in the file system's bytes) and writes its results file, then tells
 // the editor's window. True when every step succeeded.
-bool checkForEditor(const std::string& pagePath, const Options& options, const CfgContents& configuration,
+bool checkForEditor(const std::string& pagePath, const Options& options, const CfgImage& configuration,
                     CheckSteps& steps);
 
 }  // namespace validator

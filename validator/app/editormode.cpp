@@ -10,6 +10,7 @@
 #include "validator/app/guimodule.h"
 #include "validator/app/logentry.h"
 #include "validator/core/cfgboxes.h"
+#include "validator/core/cfgimage.h"
 #include "validator/core/cfgstore.h"
 #include "validator/core/options.h"
 
@@ -120,8 +121,13 @@ bool runEditorMode(AppContext& app, const std::string& argument) {
     const std::string pagePath = argument.empty() ? askForPage() : argument;
     if (pagePath.empty())
         return false;
+    // The store has just loaded and checked the file, so its image is always whole; should it not
+    // be, nothing is checked rather than a page checked against a part of the configuration.
+    const std::unique_ptr<CfgImage> configuration = CfgImage::of(app.store.contents());
+    if (!configuration)
+        return false;
     FullSteps steps(app.options);
-    return checkForEditor(pagePath, app.options, app.store.contents(), steps);
+    return checkForEditor(pagePath, app.options, *configuration, steps);
 }
 
 }  // namespace validator

@@ -13,6 +13,7 @@
 #include "validator/app/commandline.h"
 #include "validator/app/editorcheck.h"
 #include "validator/core/cfgfile.h"
+#include "validator/core/cfgimage.h"
 #include "validator/core/options.h"
 #include "validator/core/version.h"
 
@@ -42,10 +43,11 @@ bool readOptions(Options* options) {
            key.find("Version") == std::string_view(kVersionText);
 }
 
-bool loadConfiguration(const std::string& path, CfgContents* contents) {
-    std::string bytes;
-    return platform::readFileBytes(path, kMaxConfigurationFileSize, &bytes) == platform::FileRead::Read &&
-           decodeConfiguration(bytes, contents, nullptr) && checkIdMaps(*contents, nullptr);
+std::unique_ptr<CfgImage> loadConfiguration(const std::string& path) {
+    platform::MappedFile file;
+    if (file.map(path, kMaxConfigurationFileSize) != platform::FileRead::Read)
+        return nullptr;
+    return CfgImage::open(std::move(file));
 }
 
 // The full program's no-screen form of a box.
@@ -96,10 +98,8 @@ QuickCheck runQuickCheck(const std::string& argument) {
     if (platform::displayAvailable() && !platform::channelListening(kEditorWindowClass))
         return QuickCheck::NeedsFullRun;
 
-    // The configuration lives until the process ends, which comes right after: freeing it entry
-    // by entry would cost more than the check of a small page.
-    auto* configuration = new CfgContents;
-    if (!loadConfiguration(options.DefaultConfigurationFilenameV25, configuration))
+    const std::unique_ptr<CfgImage> configuration = loadConfiguration(options.DefaultConfigurationFilenameV25);
+    if (!configuration)
         return QuickCheck::NeedsFullRun;
 
     QuickSteps steps(languageFromOption(options.Language));

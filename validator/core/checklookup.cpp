@@ -2,26 +2,15 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 
 #include "platform/ascii.h"
 
 namespace validator {
 
-namespace {
-
-using platform::asciiLower;
-
-std::string_view nameOf(const TagStore& entry) {
-    return entry.name.view();
-}
-
-const std::vector<int> kNoIds;
-
-}  // namespace
-
 std::string foldCase(std::string_view text) {
     std::string folded(text);
-    for (char& c : folded) c = asciiLower(c);
+    for (char& c : folded) c = platform::asciiLower(c);
     return folded;
 }
 
@@ -31,42 +20,88 @@ bool equalNoCase(std::string_view a, std::string_view b) {
 
 namespace {
 
-// FNV-1a over the bytes, folded or not.
-std::size_t hashOf(std::string_view name, bool fold) {
-    std::uint64_t hash = 14695981039346656037ull;
-    for (const char c : name) {
-        hash ^= static_cast<unsigned char>(fold ? asciiLower(c) : c);
-        hash *= 1099511628211ull;
-    }
-    return std::size_t(hash ^ (hash >> 29));
+constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+
+// Every word of a page goes through these: they are kept in line with their callers.
+#define TRAMELLE_IN_LINE [[gnu::always_inline]] inline
+
+template <typename Word>
+TRAMELLE_IN_LINE Word load(const char* p) {
+    Word word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
 }
 
-bool sameName(std::string_view stored, std::string_view name, bool fold) {
-    if (stored.size() != name.size())
-        return false;
-    if (!fold)
-        return stored == name;
-    for (std::size_t i = 0; i < name.size(); ++i)
-        if (stored[i] != asciiLower(name[i]))
-            return false;
-    return true;
+// Up to eight bytes of a name, the first in the lowest byte, zeros after the name's end. The
+// bytes are never read beyond the name, which may end where readable memory does: a short rest is
+// read as two overlapping pieces, which agree where they overlap.
+TRAMELLE_IN_LINE std::uint64_t chunkAt(std::string_view name, std::size_t at) {
+    const char* p = name.data() + at;
+    const std::size_t left = name.size() - at;
+    if (left >= 8)
+        return load<std::uint64_t>(p);
+    if (left >= 4)
+        return load<std::uint32_t>(p) | std::uint64_t(load<std::uint32_t>(p + left - 4)) << (8 * (left - 4));
+    if (left >= 2)
+        return load<std::uint16_t>(p) | std::uint64_t(load<std::uint16_t>(p + left - 2)) << (8 * (left - 2));
+    return left == 1 ? static_cast<unsigned char>(*p) : 0;
+}
+
+// The eight bytes with the ASCII capitals among them in lower case; every other byte as it is.
+TRAMELLE_IN_LINE std::uint64_t lowerAscii(std::uint64_t chunk) {
+    const std::uint64_t sevenBits = chunk & ~kHighBits;
+    const std::uint64_t fromA = sevenBits + (0x80 - 'A') * kOnes;     // high bit set from 'A' up
+    const std::uint64_t beyondZ = sevenBits + (0x80 - 'Z' - 1) * kOnes;  // high bit set beyond 'Z'
+    const std::uint64_t capitals = fromA & ~beyondZ & ~chunk & kHighBits;
+    return chunk | (capitals >> 2);  // 0x80 >> 2 is the bit that makes a letter small
 }
 
 }  // namespace
 
-std::size_t NameIds::slotOf(std::string_view name, std::size_t hash, bool fold) const {
+TRAMELLE_IN_LINE std::uint64_t NameIds::hashOf(std::string_view name) const {
+    std::uint64_t hash = name.size() * 0x9E3779B97F4A7C15ull;
+    for (std::size_t at = 0; at < name.size(); at += 8) {
+        const std::uint64_t chunk = ignoreCase_ ? lowerAscii(chunkAt(name, at)) : chunkAt(name, at);
+        hash = (hash ^ chunk) * 0xFF51AFD7ED558CCDull;
+        hash ^= hash >> 29;
+    }
+    return hash;
+}
+
+TRAMELLE_IN_LINE bool NameIds::holds(const Stored& stored, std::string_view name) const {
+    if (stored.length != name.size())
+        return false;
+    const std::string_view kept(buffer_.data() + stored.offset, stored.length);
+    if (!ignoreCase_)
+        return kept == name;
+    for (std::size_t at = 0; at < name.size(); at += 8)
+        if (chunkAt(kept, at) != lowerAscii(chunkAt(name, at)))
+            return false;
+    return true;
+}
+
+TRAMELLE_IN_LINE std::size_t NameIds::slotOf(std::string_view name, std::uint64_t hash) const {
     const std::size_t mask = slots_.size() - 1;
-    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+    for (std::size_t slot = std::size_t(hash) & mask;; slot = (slot + 1) & mask) {
         const int id = slots_[slot];
-        if (id < 0 || (hashes_[std::size_t(id)] == hash && sameName(names_[std::size_t(id)], name, fold)))
+        if (id < 0)
+            return slot;
+        const Stored& stored = names_[std::size_t(id)];
+        if (stored.hash == hash && holds(stored, name))
             return slot;
     }
 }
 
-int NameIds::lookup(std::string_view name, bool fold) const {
+int NameIds::find(std::string_view name) const {
     if (slots_.empty())
         return -1;
-    return slots_[slotOf(name, hashOf(name, fold), fold)];
+    return slots_[slotOf(name, hashOf(name))];
+}
+
+std::string_view NameIds::name(int id) const {
+    const Stored& stored = names_[std::size_t(id)];
+    return std::string_view(buffer_.data() + stored.offset, stored.length);
 }
 
 void NameIds::reserve(std::size_t count) {
@@ -76,184 +111,100 @@ void NameIds::reserve(std::size_t count) {
         return;
     slots_.assign(wanted, -1);
     for (std::size_t id = 0; id < names_.size(); ++id) {
-        std::size_t slot = hashes_[id] & (wanted - 1);
+        std::size_t slot = std::size_t(names_[id].hash) & (wanted - 1);
         while (slots_[slot] >= 0) slot = (slot + 1) & (wanted - 1);
         slots_[slot] = int(id);
     }
     names_.reserve(count);
-    hashes_.reserve(count);
 }
 
-int NameIds::insert(std::string_view name, bool fold) {
+int NameIds::intern(std::string_view name) {
     if (2 * (names_.size() + 1) > slots_.size())
-        reserve(names_.size() + 1);
-    const std::size_t hash = hashOf(name, fold);
-    const std::size_t slot = slotOf(name, hash, fold);
+        reserve(2 * names_.size() + 1);
+    const std::uint64_t hash = hashOf(name);
+    const std::size_t slot = slotOf(name, hash);
     if (slots_[slot] >= 0)
         return slots_[slot];
     const int id = int(names_.size());
-    names_.push_back(fold ? foldCase(name) : std::string(name));
-    hashes_.push_back(hash);
+    names_.push_back(Stored{std::uint32_t(buffer_.size()), std::uint32_t(name.size()), hash});
+    buffer_.append(name);
+    if (ignoreCase_)
+        for (auto c = buffer_.end() - std::ptrdiff_t(name.size()); c != buffer_.end(); ++c) *c = platform::asciiLower(*c);
     slots_[slot] = id;
     return id;
 }
 
-CheckLookup::CheckLookup(const CfgContents& contents) : contents_(contents) {
-    // Entries by id, without going through the store's id maps at every lookup.
-    for (int table = 0; table < kTableCount; ++table) {
-        byId_[table].assign(std::size_t(idLimit(table)), nullptr);
-        positions_[table].assign(std::size_t(idLimit(table)), INT_MAX);
-        const auto& entries = contents.entries[table];
-        for (int position = 0; position < int(entries.size()); ++position) {
-            const TagStore* e = entries[std::size_t(position)].get();
-            if (e->id < 0 || e->id >= idLimit(table))
-                continue;
-            byId_[table][std::size_t(e->id)] = e;
-            positions_[table][std::size_t(e->id)] = position;
-        }
-    }
-    tagAttributes_.resize(byId_[kTagTable].size());
-    tagRanges_.resize(byId_[kTagTable].size());
-    indexTable(kTagTable, tagNames_, &tagsByName_, &tagNameOfId_);
-    indexTable(kAttributeTable, attributeNames_, nullptr, &attributeNameOfId_);
-    indexTable(kEntityTable, entityNames_, &entitiesByName_, nullptr);
+CheckLookup::CheckLookup(const CfgImage& image) : image_(image) {
+    tagFacts_.resize(std::size_t(image.idLimit(kTagTable)));
+    tagNameOfId_ = indexTable(kTagTable, tagNames_, &tagsByName_);
+    attributeNameOfId_ = indexTable(kAttributeTable, attributeNames_, nullptr);
+    indexTable(kEntityTable, entityNames_, &entitiesByName_);
 
     // An id in the active list is active even when no category entry carries it (any longer).
-    std::size_t categoryIds = std::size_t(idLimit(kCategoryTable));
-    for (const std::int32_t id : contents.activeCategories.values())
+    std::size_t categoryIds = std::size_t(image.idLimit(kCategoryTable));
+    for (const std::int32_t id : image.activeCategories())
         if (id >= 0 && id < kMaxEntries)
             categoryIds = std::max(categoryIds, std::size_t(id) + 1);
     categoryActivity_.assign(categoryIds, Activity::Inactive);
-    for (const std::int32_t id : contents.activeCategories.values())
+    for (const std::int32_t id : image.activeCategories())
         if (id >= 0 && std::size_t(id) < categoryIds)
             categoryActivity_[std::size_t(id)] = Activity::Active;
-    for (std::size_t id = 0; id < byId_[kCategoryTable].size(); ++id) {
-        const TagStore* category = byId_[kCategoryTable][id];
-        if (category && category->builtinCode == 1)
-            categoryActivity_[id] = Activity::Active;
-        else if (category && category->builtinCode == kBuiltinCodeUndefinedCategory)
-            categoryActivity_[id] = Activity::Undefined;
+    for (int position = 0; position < image.entryCount(kCategoryTable); ++position) {
+        const CfgEntry& category = image.entryAt(kCategoryTable, position);
+        if (category.builtinCode() == 1)
+            categoryActivity_[std::size_t(category.id())] = Activity::Active;
+        else if (category.builtinCode() == kBuiltinCodeUndefinedCategory)
+            categoryActivity_[std::size_t(category.id())] = Activity::Undefined;
     }
 }
 
-void CheckLookup::indexTable(int table, NameIds& names, std::vector<std::vector<int>>* idsByName,
-                             std::vector<int>* nameIdOfId) {
-    if (nameIdOfId)
-        nameIdOfId->assign(std::size_t(idLimit(table)), -1);
-    names.reserve(contents_.entries[table].size());
-    for (const auto& entry : contents_.entries[table]) {
-        const TagStore* e = entry.get();
-        if (e->id < 0)
-            continue;
-        const int nameId = names.intern(foldCase(nameOf(*e)));
-        if (idsByName) {
-            if (int(idsByName->size()) <= nameId)
-                idsByName->resize(std::size_t(nameId) + 1);
-            (*idsByName)[std::size_t(nameId)].push_back(e->id);
+std::vector<int> CheckLookup::indexTable(int table, NameIds& names, IdsByName* byName) {
+    const int count = image_.entryCount(table);
+    std::vector<int> nameOfId(std::size_t(image_.idLimit(table)), -1);
+    names.reserve(std::size_t(count));
+    for (int position = 0; position < count; ++position) {
+        const CfgEntry& entry = image_.entryAt(table, position);
+        nameOfId[std::size_t(entry.id())] = names.intern(entry.name());
+    }
+    if (byName) {
+        // Counted, then placed: the ids of a name stay in sorted order.
+        byName->starts.assign(std::size_t(names.size()) + 1, 0);
+        for (int position = 0; position < count; ++position)
+            ++byName->starts[std::size_t(nameOfId[std::size_t(image_.entryAt(table, position).id())]) + 1];
+        for (std::size_t k = 1; k < byName->starts.size(); ++k) byName->starts[k] += byName->starts[k - 1];
+        std::vector<int> next(byName->starts.begin(), byName->starts.end() - 1);
+        byName->ids.resize(std::size_t(count));
+        for (int position = 0; position < count; ++position) {
+            const int id = image_.entryAt(table, position).id();
+            byName->ids[std::size_t(next[std::size_t(nameOfId[std::size_t(id)])]++)] = id;
         }
-        if (nameIdOfId && e->id < idLimit(table))
-            (*nameIdOfId)[std::size_t(e->id)] = nameId;
     }
+    return nameOfId;
 }
 
-int CheckLookup::idLimit(int table) const {
-    return contents_.idMaps[table].count();
-}
-
-const TagStore* CheckLookup::entry(int table, int id) const {
-    if (table < 0 || table >= kTableCount || id < 0 || std::size_t(id) >= byId_[table].size())
+const CfgEntry* CheckLookup::entry(int table, int id) const {
+    if (table < 0 || table >= kTableCount)
         return nullptr;
-    return byId_[table][std::size_t(id)];
+    const int position = image_.positionOf(table, id);
+    return position >= 0 ? &image_.entryAt(table, position) : nullptr;
 }
 
 int CheckLookup::position(int table, int id) const {
-    if (table < 0 || table >= kTableCount || id < 0 || std::size_t(id) >= positions_[table].size())
+    if (table < 0 || table >= kTableCount)
         return INT_MAX;
-    return positions_[table][std::size_t(id)];
-}
-
-const TagAttributes& CheckLookup::attributesOf(int tagId) const {
-    static const TagAttributes kNone;
-    const TagStore* tag = entry(kTagTable, tagId);
-    if (!tag)
-        return kNone;
-    std::unique_ptr<TagAttributes>& cached = tagAttributes_[std::size_t(tagId)];
-    if (!cached) {
-        cached = std::make_unique<TagAttributes>();
-        for (int id : tag->lists[2].values()) {
-            const TagStore* a = entry(kAttributeTable, id);
-            if (!a)
-                continue;
-            cached->attributes.push_back(TagAttribute{id, a, attributeNameIdOf(id), activity(*a),
-                                                      a->peekOption(0) == 3, a->peekOption(1) == 1});
-            if (a->builtinCode == 1)
-                cached->ignoreAll = true;
-        }
-        for (std::size_t k = 0; k < cached->attributes.size(); ++k) {
-            const TagAttribute& a = cached->attributes[k];
-            if (a.activity == Activity::Undefined ||
-                (a.activity == Activity::Active && (a.required || a.warnIfMissing)))
-                cached->alwaysVisited.push_back(int(k));
-            cached->byName.emplace_back(a.nameId, int(k));
-        }
-        std::sort(cached->byName.begin(), cached->byName.end());
-    }
-    return *cached;
-}
-
-const TagRange& CheckLookup::rangeOf(int tagId) const {
-    static const TagRange kNone{{}, {}, 1 << 30, 1 << 30, 1 << 30, 1 << 30, {}, {}};
-    const TagStore* tag = entry(kTagTable, tagId);
-    if (!tag)
-        return kNone;
-    std::unique_ptr<TagRange>& cached = tagRanges_[std::size_t(tagId)];
-    if (!cached) {
-        cached = std::make_unique<TagRange>(kNone);
-        auto gather = [this](const IntStore& list, std::vector<int>* names, int* everywhere, int* firstTag,
-                             std::vector<int>* places) {
-            const std::vector<std::int32_t>& ids = list.values();
-            places->assign(std::size_t(tagNames_.size()), 1 << 30);
-            for (std::size_t j = 0; j < ids.size(); ++j) {
-                const TagStore* e = entry(kTagTable, ids[j]);
-                const int nameId = e ? tagNameId(ids[j]) : -1;
-                names->push_back(nameId);
-                if (!e)
-                    continue;
-                if (e->builtinCode == 1 && *everywhere > int(j))
-                    *everywhere = int(j);
-                if (e->builtinCode == 2 && *firstTag > int(j))
-                    *firstTag = int(j);
-                if (nameId >= 0 && (*places)[std::size_t(nameId)] > int(j))
-                    (*places)[std::size_t(nameId)] = int(j);
-            }
-        };
-        gather(tag->lists[0], &cached->validNames, &cached->validEverywhere, &cached->validFirstTag,
-               &cached->validPlace);
-        gather(tag->lists[1], &cached->invalidNames, &cached->invalidEverywhere, &cached->invalidFirstTag,
-               &cached->invalidPlace);
-    }
-    return *cached;
+    const int position = image_.positionOf(table, id);
+    return position >= 0 ? position : INT_MAX;
 }
 
 std::string_view CheckLookup::name(int table, int id) const {
-    const TagStore* e = entry(table, id);
-    return e ? nameOf(*e) : std::string_view();
+    const CfgEntry* e = entry(table, id);
+    return e ? e->name() : std::string_view();
 }
 
-Activity CheckLookup::activity(const TagStore& e) const {
-    if (e.category < 0 || std::size_t(e.category) >= categoryActivity_.size())
+Activity CheckLookup::activity(const CfgEntry& e) const {
+    if (e.category() < 0 || std::size_t(e.category()) >= categoryActivity_.size())
         return Activity::Inactive;
-    return categoryActivity_[std::size_t(e.category)];
-}
-
-bool CheckLookup::hasActiveCategory() const {
-    return !contents_.activeCategories.isEmpty();
-}
-
-const std::vector<int>& CheckLookup::tagsNamed(int nameId) const {
-    if (nameId < 0 || std::size_t(nameId) >= tagsByName_.size())
-        return kNoIds;
-    return tagsByName_[std::size_t(nameId)];
+    return categoryActivity_[std::size_t(e.category())];
 }
 
 int CheckLookup::tagNameId(int tagId) const {
@@ -262,21 +213,71 @@ int CheckLookup::tagNameId(int tagId) const {
     return tagNameOfId_[std::size_t(tagId)];
 }
 
-int CheckLookup::attributeNameId(std::string_view word) const {
-    return attributeNames_.findNoCase(word);
-}
-
 int CheckLookup::attributeNameIdOf(int attributeId) const {
     if (attributeId < 0 || std::size_t(attributeId) >= attributeNameOfId_.size())
         return -1;
     return attributeNameOfId_[std::size_t(attributeId)];
 }
 
-const std::vector<int>& CheckLookup::entitiesNamed(std::string_view name) const {
-    const int nameId = entityNames_.findNoCase(name);
-    if (nameId < 0 || std::size_t(nameId) >= entitiesByName_.size())
-        return kNoIds;
-    return entitiesByName_[std::size_t(nameId)];
+const TagFacts* CheckLookup::tagFacts(int tagId) const {
+    const CfgEntry* tag = entry(kTagTable, tagId);
+    if (!tag)
+        return nullptr;
+    std::unique_ptr<TagFacts>& facts = tagFacts_[std::size_t(tagId)];
+    if (!facts) {
+        facts = std::make_unique<TagFacts>();
+        facts->entry = tag;
+        facts->activity = activity(*tag);
+        facts->closing = tag->option(0);
+        facts->ignoreToClosingTag = tag->option(1);
+        facts->warnWithoutAttributes = tag->option(3);
+        if (tag->option(2) == 1)
+            facts->messageWhenUsed = tag->message(0);
+        gatherAttributes(*tag, &facts->attributes);
+        TagRange& range = facts->range;
+        range.places.resize(std::size_t(tagNames_.size()));
+        gatherRange(tag->list(0), &range.validNames, &range.validEverywhere, &range.validFirstTag,
+                    &TagRange::Places::valid, &range);
+        gatherRange(tag->list(1), &range.invalidNames, &range.invalidEverywhere, &range.invalidFirstTag,
+                    &TagRange::Places::invalid, &range);
+    }
+    return facts.get();
+}
+
+void CheckLookup::gatherAttributes(const CfgEntry& tag, TagAttributes* attributes) const {
+    for (const std::int32_t id : tag.list(2)) {
+        const CfgEntry* a = entry(kAttributeTable, id);
+        if (!a)
+            continue;
+        attributes->attributes.push_back(
+            TagAttribute{id, a, attributeNameIdOf(id), activity(*a), a->option(0) == 3, a->option(1) == 1});
+        if (a->builtinCode() == 1)
+            attributes->ignoreAll = true;
+    }
+    for (std::size_t k = 0; k < attributes->attributes.size(); ++k) {
+        const TagAttribute& a = attributes->attributes[k];
+        if (a.activity == Activity::Undefined || (a.activity == Activity::Active && (a.required || a.warnIfMissing)))
+            attributes->alwaysVisited.push_back(int(k));
+        attributes->byName.emplace_back(a.nameId, int(k));
+    }
+    std::sort(attributes->byName.begin(), attributes->byName.end());
+}
+
+void CheckLookup::gatherRange(const IntList& ids, std::vector<int>* names, int* everywhere, int* firstTag,
+                              int TagRange::Places::*place, TagRange* range) const {
+    for (int j = 0; j < ids.size(); ++j) {
+        const CfgEntry* e = entry(kTagTable, ids[j]);
+        const int nameId = e ? tagNameId(ids[j]) : -1;
+        names->push_back(nameId);
+        if (!e)
+            continue;
+        if (e->builtinCode() == 1 && *everywhere > j)
+            *everywhere = j;
+        if (e->builtinCode() == 2 && *firstTag > j)
+            *firstTag = j;
+        if (nameId >= 0 && range->places[std::size_t(nameId)].*place > j)
+            range->places[std::size_t(nameId)].*place = j;
+    }
 }
 
 }  // namespace validator

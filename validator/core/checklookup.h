@@ -2,14 +2,15 @@
 // What a check needs from the HTML Configuration, indexed once so that every lookup during a check
 // costs a hash of the name, whatever the size of the page: entries by name (without regard to
 // ASCII case, in the configuration's sorted order), entries by id, the sorted position of an id,
-// and whether each category is active.
+// and whether each category is active. Beyond the names it reads only the entries a page uses.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "validator/core/cfgcontents.h"
+#include "validator/core/cfgimage.h"
 
 namespace validator {
 
@@ -20,35 +21,42 @@ std::string foldCase(std::string_view text);
 bool equalNoCase(std::string_view a, std::string_view b);
 
 // Interns names as small integers. Every word of a page is looked up here, so the table is open
-// addressing over a flat array, and a name as written is folded while it is hashed and compared
-// rather than copied first.
+// addressing over a flat array, the names lie in one buffer, and a name as written is hashed and
+// compared eight bytes at a time, folded on the way rather than copied first.
 class NameIds {
 public:
-    // The id of a name (kept as given); a new name gets the next id.
-    int intern(std::string_view name) { return insert(name, false); }
+    enum class LetterCase { Ignored, Kept };
+    explicit NameIds(LetterCase letterCase = LetterCase::Ignored) : ignoreCase_(letterCase == LetterCase::Ignored) {}
+
+    // The id of a name; a new name gets the next id. Names that ignore case are kept folded.
+    int intern(std::string_view name);
     // The id of a name, or -1 when it was never interned.
-    int find(std::string_view name) const { return lookup(name, false); }
-    // The same for a name as written, among names interned folded to lower case.
-    int findNoCase(std::string_view name) const { return lookup(name, true); }
-    int internNoCase(std::string_view name) { return insert(name, true); }
+    int find(std::string_view name) const;
+    std::string_view name(int id) const;
     int size() const { return int(names_.size()); }
     void reserve(std::size_t count);
 
 private:
-    int lookup(std::string_view name, bool fold) const;
-    int insert(std::string_view name, bool fold);
+    struct Stored {
+        std::uint32_t offset;
+        std::uint32_t length;
+        std::uint64_t hash;
+    };
+    std::uint64_t hashOf(std::string_view name) const;
+    bool holds(const Stored& stored, std::string_view name) const;
     // The slot that holds the name, or the empty slot where it would go.
-    std::size_t slotOf(std::string_view name, std::size_t hash, bool fold) const;
+    std::size_t slotOf(std::string_view name, std::uint64_t hash) const;
 
-    std::vector<std::string> names_;   // by id
-    std::vector<std::size_t> hashes_;  // by id
-    std::vector<int> slots_;           // ids, -1 for none; a power of two long, at most half full
+    bool ignoreCase_;
+    std::string buffer_;          // every name, one after the other
+    std::vector<Stored> names_;   // by id
+    std::vector<int> slots_;      // ids, -1 for none; a power of two long, at most half full
 };
 
 // What a check needs of one attribute of a tag entry, gathered once per tag entry.
 struct TagAttribute {
     int id;
-    const TagStore* entry;
+    const CfgEntry* entry;
     int nameId;
     Activity activity;
     bool required;       // option 0 is 3
@@ -65,65 +73,95 @@ struct TagAttributes {
     std::vector<std::pair<int, int>> byName;
 };
 
+inline constexpr int kNowhere = 1 << 30;  // the place of a name a range list does not hold
+
 // The range lists of a tag entry, for deciding whether it stands in its range.
 struct TagRange {
     std::vector<int> validNames, invalidNames;  // name ids of lists 0 and 1, in order (-1: id not in use)
-    // The first place where each list holds "(everywhere)" and "(first tag)"; a large number
-    // when it holds none.
-    int validEverywhere, validFirstTag, invalidEverywhere, invalidFirstTag;
-    // By name id: the first place of the name in each list; a large number when absent.
-    std::vector<int> validPlace, invalidPlace;
-    int place(const std::vector<int>& places, int nameId) const {
-        return nameId >= 0 && std::size_t(nameId) < places.size() ? places[std::size_t(nameId)] : 1 << 30;
+    // The first place where each list holds "(everywhere)" and "(first tag)"; kNowhere when it
+    // holds none.
+    int validEverywhere = kNowhere, validFirstTag = kNowhere, invalidEverywhere = kNowhere,
+        invalidFirstTag = kNowhere;
+    struct Places {
+        int valid = kNowhere, invalid = kNowhere;
+        bool named() const { return valid != kNowhere || invalid != kNowhere; }
+    };
+    // By name id: the first place of the name in each list.
+    std::vector<Places> places;
+    Places placesOf(int nameId) const {
+        return nameId >= 0 && std::size_t(nameId) < places.size() ? places[std::size_t(nameId)] : Places();
     }
+};
+
+// What a check asks of one tag entry, gathered on its first use: a page uses few of the entries,
+// and each of them for many tags.
+struct TagFacts {
+    const CfgEntry* entry;
+    Activity activity;
+    int closing;                       // option 0: the kind of its closing tag
+    int ignoreToClosingTag;            // option 1
+    int warnWithoutAttributes;         // option 3
+    std::string_view messageWhenUsed;  // message 0 when option 2 asks for it, else empty
+    TagAttributes attributes;          // list 2
+    TagRange range;                    // lists 0 and 1
 };
 
 class CheckLookup {
 public:
-    explicit CheckLookup(const CfgContents& contents);
+    explicit CheckLookup(const CfgImage& image);
 
-    const TagStore* entry(int table, int id) const;
+    const CfgEntry* entry(int table, int id) const;
     // Sorted position of an id in its table; a large number for an id that is not in use.
     int position(int table, int id) const;
     std::string_view name(int table, int id) const;
 
-    Activity activity(const TagStore& entry) const;
-    bool hasActiveCategory() const;
+    Activity activity(const CfgEntry& entry) const;
+    bool hasActiveCategory() const { return !image_.activeCategories().empty(); }
 
     // The tag names: every distinct name has an id in tagNames(); the ids of the entries of a name
     // come in sorted order.
     const NameIds& tagNames() const { return tagNames_; }
-    const std::vector<int>& tagsNamed(int nameId) const;
-    int tagNameId(int tagId) const;  // -1 for an id not in use
+    std::span<const int> tagsNamed(int nameId) const { return tagsByName_.idsOf(nameId); }
 
-    // Attributes: the name id of a word (-1 when no attribute has that name) and of an entry.
-    int attributeNameId(std::string_view word) const;
-    int attributeNameIdOf(int attributeId) const;
-
-    // The attributes of a tag entry (list 2), gathered on first use.
-    const TagAttributes& attributesOf(int tagId) const;
-    // The range lists of a tag entry, gathered on first use.
-    const TagRange& rangeOf(int tagId) const;
+    // Attributes: the name id of a word (-1 when no attribute has that name).
+    int attributeNameId(std::string_view word) const { return attributeNames_.find(word); }
     int attributeNameCount() const { return attributeNames_.size(); }
 
+    // The facts of a tag entry; nullptr for an id not in use.
+    const TagFacts* tagFacts(int tagId) const;
+
     // Entities of a name, in sorted order.
-    const std::vector<int>& entitiesNamed(std::string_view name) const;
+    std::span<const int> entitiesNamed(std::string_view name) const {
+        return entitiesByName_.idsOf(entityNames_.find(name));
+    }
 
 private:
-    void indexTable(int table, NameIds& names, std::vector<std::vector<int>>* idsByName,
-                    std::vector<int>* nameIdOfId);
+    // The ids of each name's entries, in sorted order, one list after the other.
+    struct IdsByName {
+        std::vector<int> ids;
+        std::vector<int> starts;  // by name id, and one more: where its ids begin in ids
+        std::span<const int> idsOf(int nameId) const {
+            if (nameId < 0 || std::size_t(nameId) + 1 >= starts.size())
+                return {};
+            return std::span<const int>(ids).subspan(std::size_t(starts[std::size_t(nameId)]),
+                                                     std::size_t(starts[std::size_t(nameId) + 1] -
+                                                                 starts[std::size_t(nameId)]));
+        }
+    };
+    // Names every entry of a table; the name id of each entry's id.
+    std::vector<int> indexTable(int table, NameIds& names, IdsByName* byName);
+    int tagNameId(int tagId) const;
+    int attributeNameIdOf(int attributeId) const;
 
-    // One more than the largest id a table can hold: the length of its id map.
-    int idLimit(int table) const;
+    const CfgImage& image_;
+    void gatherAttributes(const CfgEntry& tag, TagAttributes* attributes) const;
+    void gatherRange(const IntList& ids, std::vector<int>* names, int* everywhere, int* firstTag,
+                     int TagRange::Places::*place, TagRange* range) const;
 
-    const CfgContents& contents_;
-    std::vector<const TagStore*> byId_[kTableCount];
-    std::vector<int> positions_[kTableCount];
-    mutable std::vector<std::unique_ptr<TagAttributes>> tagAttributes_;
-    mutable std::vector<std::unique_ptr<TagRange>> tagRanges_;
+    mutable std::vector<std::unique_ptr<TagFacts>> tagFacts_;
     std::vector<Activity> categoryActivity_;
     NameIds tagNames_, attributeNames_, entityNames_;
-    std::vector<std::vector<int>> tagsByName_, entitiesByName_;
+    IdsByName tagsByName_, entitiesByName_;
     std::vector<int> tagNameOfId_, attributeNameOfId_;
 };
 

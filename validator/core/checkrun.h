@@ -22,7 +22,7 @@ public:
 
 private:
     // Main loop pieces.
-    void handleTag(std::string& text);
+    void handleTag(std::string_view text);
     bool isAwaitedClosingTag(std::string_view text) const;
     void checkHighBytes();
     void checkEndOfDocument();
@@ -31,7 +31,10 @@ private:
     enum class TagMode { NotChecked, Checked, IgnoreAll };
     void checkOpeningTag(std::string_view text);
     TagMode lookUpTag(const WordRecord& tagName);
-    bool isActive(int table, const TagStore& entry, std::string_view warnName);
+    // Whether an entry is active; an entry of the undefined category brings its warning.
+    bool isActive(int table, const CfgEntry& entry, std::string_view warnName);
+    bool isActive(int table, const TagFacts& tag, std::string_view warnName);
+    bool isActive(int table, Activity activity, std::string_view warnName);
     void giveUsedMessages(const std::vector<int>& candidates);
     bool inRange(int tagId, bool firstTag, bool* inInvalidRange);
     std::string rangeText(const std::vector<int>& valid, const std::vector<int>& invalid,
@@ -39,7 +42,7 @@ private:
     void takeProperties(const std::vector<int>& candidates, std::string_view nameAsWritten);
     void checkAttributes();
     void matchAttributes(std::vector<int>* used, std::vector<int>* failed);
-    void checkValue(WordRecord& record, const TagStore& attribute);
+    void checkValue(WordRecord& record, const CfgEntry& attribute);
     void giveAttributeMessages(const std::vector<int>& ids, int which, int option);
     void reportRecordErrors();
     std::string validAttributesText();
@@ -64,6 +67,7 @@ private:
     TagWords words_;
     CheckCounts counts_;
     bool newerConfiguration_ = false;  // a value type this version does not know was met
+    std::string folded_;               // a tag's text with its nested blocks folded
 
     // Ignore mode: the tag whose closing tag is awaited.
     std::string awaitedName_;
@@ -73,11 +77,12 @@ private:
     // The opening tag being checked.
     std::vector<int> candidates_;
     int warnNoAttributes_ = 0;
-    std::string tagName_;             // record 0 as written
+    std::string_view tagName_;        // record 0 as written
     int tagNameId_ = -1;              // its id among the configuration's tag names
     std::vector<int> recordNameIds_;  // attribute name id of each record
     std::vector<char> recordNames_;   // by attribute name id: a record holds that name
-    std::vector<int> visited_, usedIds_, failedIds_, dropped_;  // kept between tags to spare allocations
+    // Kept between tags to spare allocations.
+    std::vector<int> named_, visited_, usedIds_, failedIds_, dropped_;
     std::string validAttributes_;  // the composed part of InvalidAttribute, made once per tag
     bool validAttributesMade_ = false;
     std::unordered_set<int> messagesGiven_;  // tag ids whose message when used was given

@@ -1,7 +1,9 @@
 #include "checks.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "validator/core/byteset.h"
 #include "validator/core/checkrun.h"
 #include "validator/core/options.h"
 
@@ -13,14 +15,36 @@ bool isBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
+// A closing tag the splitting into words would leave whole: "/" and a name, with no blank, "=" or
+// quote anywhere.
+constexpr ByteSet kWordBreaks(" \t='\"");
+
+bool isPlainClosingTag(std::string_view text) {
+    return text.size() >= 2 && std::none_of(text.begin(), text.end(), [](char c) { return kWordBreaks.contains(c); });
+}
+
 bool startsWithNoCase(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() && equalNoCase(text.substr(0, prefix.size()), prefix);
 }
 
 }  // namespace
 
-PageCheck::PageCheck(const Options& options, const CfgContents& configuration)
+PageCheck::PageCheck(const Options& options, const CfgImage& configuration)
     : options_(options), lookup_(std::make_unique<CheckLookup>(configuration)) {}
+
+namespace {
+
+// Contents whose id maps disagree with their entries have no image: they are checked as a
+// configuration that holds nothing, never read through a broken map.
+std::unique_ptr<const CfgImage> imageOf(const CfgContents& contents) {
+    std::unique_ptr<const CfgImage> image = CfgImage::of(contents);
+    return image ? std::move(image) : CfgImage::of(CfgContents());
+}
+
+}  // namespace
+
+PageCheck::PageCheck(const Options& options, const CfgContents& configuration)
+    : options_(options), ownImage_(imageOf(configuration)), lookup_(std::make_unique<CheckLookup>(*ownImage_)) {}
 
 PageCheck::~PageCheck() = default;
 
@@ -42,9 +66,9 @@ CheckReport CheckRun::run() {
     counts_ = CheckCounts();
     counts_.linesInFile = page_.lineCount();
 
-    std::string text;
+    std::string_view text;
     while (reporter_.findings().errors() < options_.MaximumErrors && !reporter_.stopped()) {
-        if (!scanner_.nextTag(text))
+        if (!scanner_.nextTag(&text))
             break;
         handleTag(text);
     }
@@ -80,19 +104,25 @@ bool CheckRun::isAwaitedClosingTag(std::string_view text) const {
     return rest.size() == awaitedName_.size() || isBlank(rest[awaitedName_.size()]);
 }
 
-void CheckRun::handleTag(std::string& text) {
-    const FoldResult folded = foldNestedBlocks(text, options_.IgnoreActiveServer, options_.CollapseASPInTags);
-    counts_.serverSections += folded.serverBlocks;
-    if (folded.collapsedServer)
-        reporter_.comment(Finding::ServerBlocksCollapsed);
-    if (folded.collapsedProcessing)
-        reporter_.comment(Finding::ProcessingBlocksCollapsed);
-    if (folded.collapsedMacro)
-        reporter_.comment(Finding::MacrosCollapsed);
+void CheckRun::handleTag(std::string_view text) {
+    // Most tags hold no block to fold, and are looked at where they stand.
+    if (holdsNestedBlocks(text)) {
+        folded_.assign(text);
+        const FoldResult folded =
+            foldNestedBlocks(folded_, options_.IgnoreActiveServer, options_.CollapseASPInTags);
+        text = folded_;
+        counts_.serverSections += folded.serverBlocks;
+        if (folded.collapsedServer)
+            reporter_.comment(Finding::ServerBlocksCollapsed);
+        if (folded.collapsedProcessing)
+            reporter_.comment(Finding::ProcessingBlocksCollapsed);
+        if (folded.collapsedMacro)
+            reporter_.comment(Finding::MacrosCollapsed);
+    }
 
     std::size_t first = 0;
     while (first < text.size() && isBlank(text[first])) ++first;
-    const std::string_view tag = std::string_view(text).substr(first);
+    const std::string_view tag = text.substr(first);
 
     if (ignoring_) {
         if (!isAwaitedClosingTag(tag))
@@ -159,22 +189,27 @@ void CheckRun::checkEndOfDocument() {
 }
 
 void CheckRun::checkClosingTag(std::string_view text) {
-    words_.split(text, SplitRules{options_.AllowSpacesAroundEqual}, reporter_, nullptr);
-    if (words_.count() == 0)
-        return;
-    const WordRecord& first = words_.record(0);
-    std::string name;
-    if (first.name == "/" && words_.count() >= 2) {
-        const WordRecord& second = words_.record(1);
-        const std::string joined = "/" + second.name;
-        reporter_.error(Finding::SpacesAfterSlash, {joined});
-        if ((second.hasValue && !second.value.empty()) || words_.count() > 2)
-            reporter_.error(Finding::ClosingTagWithExtraText, {joined});
-        name = second.name;
+    std::string_view name;
+    if (isPlainClosingTag(text)) {
+        // "/name" and nothing else, as nearly every closing tag is: one word, no finding.
+        name = text.substr(0, kMaxNameBytes).substr(1);
     } else {
-        if (words_.count() > 1)
-            reporter_.error(Finding::ClosingTagWithExtraText, {first.name});
-        name = first.name.substr(1);
+        words_.split(text, SplitRules{options_.AllowSpacesAroundEqual}, reporter_);
+        if (words_.count() == 0)
+            return;
+        const WordRecord& first = words_.record(0);
+        if (first.name == "/" && words_.count() >= 2) {
+            const WordRecord& second = words_.record(1);
+            const std::string joined = "/" + std::string(second.name);
+            reporter_.error(Finding::SpacesAfterSlash, {joined});
+            if ((second.hasValue && !second.value.empty()) || words_.count() > 2)
+                reporter_.error(Finding::ClosingTagWithExtraText, {joined});
+            name = second.name;
+        } else {
+            if (words_.count() > 1)
+                reporter_.error(Finding::ClosingTagWithExtraText, {first.name});
+            name = first.name.substr(1);
+        }
     }
     if (name.empty()) {
         reporter_.error(Finding::MissingClosingTagName);
@@ -186,11 +221,10 @@ void CheckRun::checkClosingTag(std::string_view text) {
         return;
     }
     if (options_.CheckNesting) {
-        for (int position : openTags_.requiredAbove(matched)) {
-            if (reporter_.stopped())
-                break;
-            const OpenTags::Tag& passed = openTags_.at(position);
-            reporter_.error(Finding::NestingError, {name, openTags_.spelling(passed), passed.tagLine});
+        const std::span<const int> passed = openTags_.requiredAbove(matched);
+        for (auto it = passed.rbegin(); it != passed.rend() && !reporter_.stopped(); ++it) {
+            const OpenTags::Tag& tag = openTags_.at(*it);
+            reporter_.error(Finding::NestingError, {name, openTags_.spelling(tag), tag.tagLine});
         }
     }
     if (openTags_.at(matched).closing == kNoClosing)

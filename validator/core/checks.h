@@ -11,6 +11,7 @@
 namespace validator {
 
 struct CfgContents;
+class CfgImage;
 class CheckLookup;
 class Options;
 
@@ -45,6 +46,8 @@ class PageCheck {
 public:
     // The options and the configuration must outlive the check. Several pages may be checked in
     // turn; each run starts afresh.
+    PageCheck(const Options& options, const CfgImage& configuration);
+    // The same on a configuration as a store holds it.
     PageCheck(const Options& options, const CfgContents& configuration);
     ~PageCheck();
 
@@ -52,6 +55,7 @@ public:
 
 private:
     const Options& options_;
+    std::unique_ptr<const CfgImage> ownImage_;
     std::unique_ptr<CheckLookup> lookup_;
 };
 

@@ -91,12 +91,12 @@ bool CheckRun::checkEntity(std::string_view written) {
     std::optional<std::string> suggestion;
     if (auto other = builtinEntityOtherCase(name))
         suggestion = std::string(*other);
-    const std::vector<int>& configured = lookup_.entitiesNamed(name);
+    const std::span<const int> configured = lookup_.entitiesNamed(name);
     for (int id : configured) {
-        const TagStore* entity = lookup_.entry(kEntityTable, id);
+        const CfgEntry* entity = lookup_.entry(kEntityTable, id);
         if (!entity)
             continue;
-        const std::string_view configuredName = entity->name.view();
+        const std::string_view configuredName = entity->name();
         if (!isActive(kEntityTable, *entity, configuredName))
             continue;
         if (configuredName == name)

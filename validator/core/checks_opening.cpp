@@ -31,10 +31,6 @@ QuoteKind quoteKindOf(Quote quote) {
     return QuoteKind::None;
 }
 
-std::string_view bytesOf(const StrStore& s) {
-    return s.view();
-}
-
 // Keeps each name at its last place only.
 std::vector<int> lastOfEachName(const std::vector<int>& ids, const CheckLookup& lookup) {
     std::vector<int> kept;
@@ -51,8 +47,15 @@ std::vector<int> lastOfEachName(const std::vector<int>& ids, const CheckLookup& 
 
 }  // namespace
 
-bool CheckRun::isActive(int table, const TagStore& entry, std::string_view warnName) {
-    const Activity activity = lookup_.activity(entry);
+bool CheckRun::isActive(int table, const CfgEntry& entry, std::string_view warnName) {
+    return isActive(table, lookup_.activity(entry), warnName);
+}
+
+bool CheckRun::isActive(int table, const TagFacts& tag, std::string_view warnName) {
+    return isActive(table, tag.activity, warnName);
+}
+
+bool CheckRun::isActive(int table, Activity activity, std::string_view warnName) {
     if (activity == Activity::Undefined) {
         if (table == kEntityTable)
             reporter_.warning(Finding::EntityInUndefinedCategory, {warnName}, warnName);
@@ -63,20 +66,20 @@ bool CheckRun::isActive(int table, const TagStore& entry, std::string_view warnN
 }
 
 void CheckRun::checkOpeningTag(std::string_view text) {
-    TagMode mode = TagMode::NotChecked;
-    words_.split(text, SplitRules{options_.AllowSpacesAroundEqual}, reporter_,
-                 [&](const WordRecord& tagName) {
-                     mode = lookUpTag(tagName);
-                     return mode == TagMode::IgnoreAll;
-                 });
+    if (!words_.splitName(text, SplitRules{options_.AllowSpacesAroundEqual}, reporter_))
+        return;
+    const TagMode mode = lookUpTag(words_.record(0));
+    if (mode == TagMode::IgnoreAll)
+        return;  // its attributes are not even split
+    words_.splitAttributes();
     if (mode == TagMode::Checked && !reporter_.stopped())
         checkAttributes();
 }
 
 CheckRun::TagMode CheckRun::lookUpTag(const WordRecord& record) {
     tagName_ = record.name;
-    tagNameId_ = lookup_.tagNames().findNoCase(tagName_);
-    const std::vector<int>& entries = lookup_.tagsNamed(tagNameId_);
+    tagNameId_ = lookup_.tagNames().find(tagName_);
+    const std::span<const int> entries = lookup_.tagsNamed(tagNameId_);
     auto notConfigured = [this] {
         openTags_.push(tagName_, kOptionalClosing, lines_.tag);
         return TagMode::NotChecked;
@@ -88,8 +91,8 @@ CheckRun::TagMode CheckRun::lookUpTag(const WordRecord& record) {
     const bool firstTag = counts_.tagNames == 1;
     for (bool retry = false;; retry = true) {
         candidates_.clear();
-        for (int id : entries)
-            if (const TagStore* e = lookup_.entry(kTagTable, id); e && isActive(kTagTable, *e, tagName_))
+        for (const int id : entries)
+            if (const TagFacts* facts = lookup_.tagFacts(id); facts && isActive(kTagTable, *facts, tagName_))
                 candidates_.push_back(id);
         if (candidates_.empty()) {
             reporter_.error(Finding::InactiveTag, {tagName_});
@@ -114,15 +117,15 @@ CheckRun::TagMode CheckRun::lookUpTag(const WordRecord& record) {
 
         std::vector<int> valid, invalid;
         for (int id : dropped_) {
-            const TagStore& e = *lookup_.entry(kTagTable, id);
-            valid.insert(valid.end(), e.lists[0].values().begin(), e.lists[0].values().end());
-            invalid.insert(invalid.end(), e.lists[1].values().begin(), e.lists[1].values().end());
+            const CfgEntry& e = *lookup_.entry(kTagTable, id);
+            for (const std::int32_t name : e.list(0)) valid.push_back(name);
+            for (const std::int32_t name : e.list(1)) invalid.push_back(name);
         }
         valid = lastOfEachName(valid, lookup_);
         invalid = lastOfEachName(invalid, lookup_);
 
         // The first tag of a page may be a fragment's: check it as if its container were open.
-        if (firstTag && !retry && !valid.empty() && lookup_.entry(kTagTable, valid[0])->builtinCode == 0) {
+        if (firstTag && !retry && !valid.empty() && lookup_.entry(kTagTable, valid[0])->builtinCode() == 0) {
             const std::string container(lookup_.name(kTagTable, valid[0]));
             reporter_.comment(Finding::FirstTagInContainer, {container, container});
             openTags_.push(std::string_view(container).substr(0, kMaxNameBytes), kOptionalClosing,
@@ -134,28 +137,29 @@ CheckRun::TagMode CheckRun::lookUpTag(const WordRecord& record) {
     }
 
     takeProperties(candidates_, tagName_);
-    for (int id : candidates_)
-        if (lookup_.attributesOf(id).ignoreAll)
+    for (const int id : candidates_)
+        if (lookup_.tagFacts(id)->attributes.ignoreAll)
             return TagMode::IgnoreAll;
     return TagMode::Checked;
 }
 
 void CheckRun::giveUsedMessages(const std::vector<int>& candidates) {
-    std::unordered_set<std::string> given;
-    for (int id : candidates) {
-        const TagStore& e = *lookup_.entry(kTagTable, id);
-        if (e.peekOption(2) != 1 || e.messages[0].isEmpty())
+    std::vector<std::string> given;  // texts given for this tag: a text is given once
+    for (const int id : candidates) {
+        const std::string_view message = lookup_.tagFacts(id)->messageWhenUsed;
+        if (message.empty() || !messagesGiven_.insert(id).second)
             continue;
-        if (!messagesGiven_.insert(id).second)
-            continue;
-        if (given.insert(bilingualFilter(bytesOf(e.messages[0]), reporter_.language())).second)
-            reporter_.message(bytesOf(e.messages[0]));
+        std::string text = bilingualFilter(message, reporter_.language());
+        if (std::find(given.begin(), given.end(), text) == given.end()) {
+            given.push_back(std::move(text));
+            reporter_.message(message);
+        }
     }
 }
 
 bool CheckRun::inRange(int tagId, bool firstTag, bool* inInvalidRange) {
-    constexpr int kNever = 1 << 30;
-    const TagRange& range = lookup_.rangeOf(tagId);
+    constexpr int kNever = kNowhere;
+    const TagRange& range = lookup_.tagFacts(tagId)->range;
     // The lists are read side by side: at each place the valid range is asked first. A built-in
     // entry decides at its place; with TagRangeAlwaysValid any valid range decides at once.
     const bool firstTagCounts = firstTag || options_.FirstTagAnywhere;
@@ -172,16 +176,12 @@ bool CheckRun::inRange(int tagId, bool firstTag, bool* inInvalidRange) {
     // Otherwise the most recently opened tag named in either list decides. It is nearly always
     // one of the last few opened; past those, each listed name is looked up instead, so that a
     // deep stack of tags never closed is not walked for every tag.
-    auto named = [&range](int nameId) {
-        return range.place(range.validPlace, nameId) != kNever ||
-               range.place(range.invalidPlace, nameId) != kNever;
-    };
     constexpr int kNearestLooked = 16;
     int deciding = -1;
     int position = openTags_.size() - 1;
     for (int looked = 0; position >= 0 && looked < kNearestLooked; --position, ++looked) {
         const OpenTags::Tag& tag = openTags_.at(position);
-        if (tag.open && named(tag.nameId)) {
+        if (tag.open && range.placesOf(tag.nameId).named()) {
             deciding = position;
             break;
         }
@@ -192,8 +192,8 @@ bool CheckRun::inRange(int tagId, bool firstTag, bool* inInvalidRange) {
     }
     if (deciding < 0)
         return false;
-    const int nameId = openTags_.at(deciding).nameId;
-    if (range.place(range.validPlace, nameId) <= range.place(range.invalidPlace, nameId))
+    const TagRange::Places places = range.placesOf(openTags_.at(deciding).nameId);
+    if (places.valid <= places.invalid)
         return true;
     *inInvalidRange = true;
     return false;
@@ -212,7 +212,7 @@ std::string CheckRun::rangeText(const std::vector<int>& valid, const std::vector
         text += fragmentText(Fragment::ValidRange, language) +
                 joinNames(namesOf(valid), Conjunction::And, language) + ".";
         for (int id : valid)
-            if (lookup_.entry(kTagTable, id)->builtinCode == kFirstTagCode)
+            if (lookup_.entry(kTagTable, id)->builtinCode() == kFirstTagCode)
                 reporter_.comment(Finding::FirstTagAnywhereHint);
     }
     if (!invalid.empty())
@@ -223,23 +223,22 @@ std::string CheckRun::rangeText(const std::vector<int>& valid, const std::vector
 }
 
 void CheckRun::takeProperties(const std::vector<int>& candidates, std::string_view nameAsWritten) {
-    auto closingOf = [this](const TagStore& e) {
-        const int kind = e.peekOption(0);
-        return kind == kOptionalClosing && options_.RequireOptionalClosingTags ? kRequiredClosing : kind;
+    auto closingOf = [this](const TagFacts& e) {
+        return e.closing == kOptionalClosing && options_.RequireOptionalClosingTags ? kRequiredClosing : e.closing;
     };
-    const TagStore& first = *lookup_.entry(kTagTable, candidates[0]);
+    const TagFacts& first = *lookup_.tagFacts(candidates[0]);
     int closing = closingOf(first);
-    bool ignoreToClosingTag = first.peekOption(1) != 0;
-    int warnNoAttributes = first.peekOption(3);
+    bool ignoreToClosingTag = first.ignoreToClosingTag != 0;
+    int warnNoAttributes = first.warnWithoutAttributes;
     for (std::size_t k = 1; k < candidates.size(); ++k) {
-        const TagStore& other = *lookup_.entry(kTagTable, candidates[k]);
-        if (warnNoAttributes != 0 || other.peekOption(3) != 0)
+        const TagFacts& other = *lookup_.tagFacts(candidates[k]);
+        if (warnNoAttributes != 0 || other.warnWithoutAttributes != 0)
             warnNoAttributes = 1;
         if (closingOf(other) != closing) {
             reporter_.warning(Finding::ClosingRulesDiffer, {nameAsWritten}, nameAsWritten);
             closing = kOptionalClosing;
         }
-        if (other.peekOption(1) != first.peekOption(1)) {
+        if (other.ignoreToClosingTag != first.ignoreToClosingTag) {
             reporter_.warning(Finding::IgnoreRulesDiffer, {nameAsWritten}, nameAsWritten);
             ignoreToClosingTag = false;
         }
@@ -247,7 +246,7 @@ void CheckRun::takeProperties(const std::vector<int>& candidates, std::string_vi
     warnNoAttributes_ = warnNoAttributes;
     if (ignoreToClosingTag) {
         ignoring_ = true;
-        awaitedName_ = std::string(bytesOf(first.name));
+        awaitedName_ = std::string(first.entry->name());
         awaitedTagLine_ = lines_.tag;
         ignoreStartLine_ = lines_.current;
     }
@@ -288,35 +287,41 @@ void CheckRun::matchAttributes(std::vector<int>* used, std::vector<int>* failed)
     auto hasRecordNamed = [this](int nameId) {
         return nameId >= 0 && recordNames_[std::size_t(nameId)] != 0;
     };
-    auto appendMadeUp = [this](const TagStore& attribute, int nameId) {
+    auto appendMadeUp = [this](const CfgEntry& attribute, int nameId) {
         WordRecord* r = words_.append();
         if (!r)
             return;
-        r->name = std::string(bytesOf(attribute.name).substr(0, kMaxNameBytes));
+        r->name = attribute.name().substr(0, kMaxNameBytes);
         r->madeUp = r->attributeAccepted = r->valueAccepted = true;
         recordNameIds_.push_back(nameId);
         if (nameId >= 0)
             recordNames_[std::size_t(nameId)] = 1;
     };
-    std::vector<int>& visited = visited_;
-    for (int candidate : candidates_) {
-        // The attributes of the list that concern this tag, in list order: those its records
-        // name, and those that speak whatever the tag holds.
-        const TagAttributes& list = lookup_.attributesOf(candidate);
-        visited = list.alwaysVisited;
+    for (const int candidate : candidates_) {
+        // The attributes of the list that concern this tag, in list order: those that speak
+        // whatever the tag holds, and those its records name.
+        const TagAttributes& list = lookup_.tagFacts(candidate)->attributes;
+        named_.clear();
         for (int k = 1; k < words_.count(); ++k) {
             const int nameId = recordNameIds_[std::size_t(k)];
             if (nameId < 0)
                 continue;
             auto it = std::lower_bound(list.byName.begin(), list.byName.end(), std::make_pair(nameId, -1));
-            for (; it != list.byName.end() && it->first == nameId; ++it) visited.push_back(it->second);
+            for (; it != list.byName.end() && it->first == nameId; ++it) named_.push_back(it->second);
         }
-        std::sort(visited.begin(), visited.end());
-        visited.erase(std::unique(visited.begin(), visited.end()), visited.end());
-        for (int place : visited) {
+        const std::vector<int>* visit = &list.alwaysVisited;
+        if (!named_.empty()) {
+            std::sort(named_.begin(), named_.end());
+            named_.erase(std::unique(named_.begin(), named_.end()), named_.end());
+            visited_.clear();
+            std::set_union(list.alwaysVisited.begin(), list.alwaysVisited.end(), named_.begin(), named_.end(),
+                           std::back_inserter(visited_));
+            visit = &visited_;
+        }
+        for (const int place : *visit) {
             const TagAttribute& a = list.attributes[std::size_t(place)];
             if (a.activity == Activity::Undefined) {
-                const std::string_view name = bytesOf(a.entry->name);
+                const std::string_view name = a.entry->name();
                 reporter_.warning(Finding::UndefinedCategory, {name}, name);
             }
             const bool active = a.activity == Activity::Active;
@@ -343,28 +348,28 @@ void CheckRun::matchAttributes(std::vector<int>* used, std::vector<int>* failed)
                 continue;
             if (a.required && !hasRecordNamed(a.nameId)) {
                 appendMadeUp(*a.entry, a.nameId);
-                reporter_.error(Finding::MissingRequiredAttribute, {tagName_, bytesOf(a.entry->name)});
+                reporter_.error(Finding::MissingRequiredAttribute, {tagName_, a.entry->name()});
             }
             if (a.warnIfMissing && options_.EnableMissingAttributeWarnings && !hasRecordNamed(a.nameId)) {
                 appendMadeUp(*a.entry, a.nameId);
-                reporter_.warning(Finding::MissingAdvisedAttribute, {tagName_, bytesOf(a.entry->name)});
+                reporter_.warning(Finding::MissingAdvisedAttribute, {tagName_, a.entry->name()});
             }
         }
     }
 }
 
-void CheckRun::checkValue(WordRecord& r, const TagStore& attribute) {
-    const std::vector<std::int32_t>& values = attribute.lists[0].values();
-    for (std::size_t k = 0; k < values.size(); ++k) {
-        const TagStore* value = lookup_.entry(kValueTable, values[k]);
-        if (!value || !isActive(kValueTable, *value, bytesOf(value->name)))
+void CheckRun::checkValue(WordRecord& r, const CfgEntry& attribute) {
+    const IntList values = attribute.list(0);
+    for (int k = 0; k < values.size(); ++k) {
+        const CfgEntry* value = lookup_.entry(kValueTable, values[k]);
+        if (!value || !isActive(kValueTable, *value, value->name()))
             continue;
         if (k == 1 && r.hasValue && isPlaceholder(r.value, options_.CollapseASPInTags)) {
             r.valueAccepted = true;
             return;
         }
         r.expectedValues.push_back(values[k]);
-        const int code = value->builtinCode;
+        const int code = value->builtinCode();
         std::optional<Finding> error;
         if (code != 0) {
             if (!isKnownValueType(code)) {
@@ -374,16 +379,16 @@ void CheckRun::checkValue(WordRecord& r, const TagStore& attribute) {
             if (!valueTypeAccepts(code, r.hasValue, r.value))
                 continue;
             if (r.hasValue && !options_.IgnoreQuoteRequirements)
-                error = quotationError(value->peekOption(0), quoteKindOf(r.quote), options_.QuotesEquivalent);
+                error = quotationError(value->option(0), quoteKindOf(r.quote), options_.QuotesEquivalent);
         } else {
-            const std::string_view name = bytesOf(value->name);
+            const std::string_view name = value->name();
             if (!equalNoCase(name, r.value))
                 continue;
             if (r.hasValue) {
                 if (!options_.IgnoreQuoteRequirements)
                     error =
-                        quotationError(value->peekOption(0), quoteKindOf(r.quote), options_.QuotesEquivalent);
-                if (value->peekOption(1) == kCaseSensitive && name != r.value)
+                        quotationError(value->option(0), quoteKindOf(r.quote), options_.QuotesEquivalent);
+                if (value->option(1) == kCaseSensitive && name != r.value)
                     error = Finding::ValueCaseDiffers;
             }
         }
@@ -396,17 +401,17 @@ void CheckRun::checkValue(WordRecord& r, const TagStore& attribute) {
 }
 
 void CheckRun::giveAttributeMessages(const std::vector<int>& ids, int which, int option) {
-    if (ids.empty())
-        return;
-    std::unordered_set<std::string> given;
-    for (int id : ids) {
-        const TagStore* a = lookup_.entry(kAttributeTable, id);
-        if (!a || a->peekOption(option) != 1 || a->messages[which].isEmpty())
+    std::vector<std::string> given;  // texts given for this tag: a text is given once
+    for (const int id : ids) {
+        const CfgEntry* a = lookup_.entry(kAttributeTable, id);
+        if (!a || a->option(option) != 1 || a->message(which).empty())
             continue;
-        const std::string_view raw = bytesOf(a->messages[which]);
+        const std::string_view raw = a->message(which);
         std::string text = bilingualFilter(raw, reporter_.language());
-        if (!text.empty() && given.insert(std::move(text)).second)
+        if (!text.empty() && std::find(given.begin(), given.end(), text) == given.end()) {
+            given.push_back(std::move(text));
             reporter_.message(raw);
+        }
     }
 }
 
@@ -442,7 +447,7 @@ std::string CheckRun::validAttributesText() {
     validAttributesMade_ = true;
     std::vector<int> ids;
     for (int candidate : candidates_)
-        for (const TagAttribute& a : lookup_.attributesOf(candidate).attributes)
+        for (const TagAttribute& a : lookup_.tagFacts(candidate)->attributes.attributes)
             if (a.activity == Activity::Active)
                 ids.push_back(a.id);
     std::stable_sort(ids.begin(), ids.end(), [this](int a, int b) {
@@ -473,14 +478,14 @@ std::string CheckRun::expectedValuesText(const WordRecord& r) {
     const Language language = reporter_.language();
     std::vector<std::string> items;
     for (int id : ids) {
-        const TagStore* v = lookup_.entry(kValueTable, id);
+        const CfgEntry* v = lookup_.entry(kValueTable, id);
         if (!v)
             continue;
-        const int code = v->builtinCode;
+        const int code = v->builtinCode();
         if (code == kIgnoreValueType || code == kCfHexType || code == kColdFusionType)
             continue;
         if (code == 0) {
-            items.push_back("\"" + std::string(bytesOf(v->name)) + "\"");
+            items.push_back("\"" + std::string(v->name()) + "\"");
         } else {
             const std::string& description = valueTypeDescription(code, language);
             if (!description.empty())
@@ -505,7 +510,7 @@ void CheckRun::reportDuplicates() {
             WordRecord& other = words_.record(j);
             if (!other.name.empty() && equalNoCase(other.name, r.name)) {
                 ++later;
-                other.name.clear();
+                other.name = {};
             }
         }
         if (later > 0)

@@ -5,10 +5,14 @@
 namespace validator {
 
 void OpenTags::push(std::string_view nameAsWritten, int closing, int tagLine, int knownNameId) {
-    const int nameId = knownNameId >= 0 ? knownNameId : names_.internNoCase(nameAsWritten);
-    const int spelling = spellingIds_.intern(nameAsWritten);
-    if (spelling == int(spellings_.size()))
-        spellings_.emplace_back(nameAsWritten);
+    const int nameId = knownNameId >= 0 ? knownNameId : names_.intern(nameAsWritten);
+    if (int(lastSpelling_.size()) <= nameId)
+        lastSpelling_.resize(std::size_t(nameId) + 1, -1);
+    // A page mostly writes a name the same way each time: the spelling of the name's last tag is
+    // compared first, and only a new spelling is looked up.
+    int& spelling = lastSpelling_[std::size_t(nameId)];
+    if (spelling < 0 || spellings_.name(spelling) != nameAsWritten)
+        spelling = spellings_.intern(nameAsWritten);
     const int position = int(tags_.size());
     tags_.push_back(Tag{spelling, nameId, closing, tagLine, true});
     if (int(openByName_.size()) <= nameId)
@@ -24,14 +28,9 @@ int OpenTags::mostRecent(int nameId) const {
     return openByName_[std::size_t(nameId)].back();
 }
 
-int OpenTags::mostRecentNamed(std::string_view name) const {
-    return mostRecent(nameIdOf(name));
-}
-
-std::vector<int> OpenTags::requiredAbove(int position) const {
-    std::vector<int> above;
-    for (auto it = required_.rbegin(); it != required_.rend() && *it > position; ++it) above.push_back(*it);
-    return above;
+std::span<const int> OpenTags::requiredAbove(int position) const {
+    const auto first = std::upper_bound(required_.begin(), required_.end(), position);
+    return std::span<const int>(required_).subspan(std::size_t(first - required_.begin()));
 }
 
 void OpenTags::close(int position) {

@@ -4,6 +4,7 @@
 // asks of it (the most recent open tag of a name, the required ones above a position) is answered
 // without walking it.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,7 +24,7 @@ public:
     explicit OpenTags(const NameIds& configurationNames) : names_(configurationNames) {}
 
     struct Tag {
-        int spelling;  // index in spellings(): the name as written
+        int spelling;  // id of the name as written
         int nameId;    // the folded name
         int closing;   // closing-tag kind; -1 unset
         int tagLine;
@@ -35,26 +36,24 @@ public:
     void push(std::string_view nameAsWritten, int closing, int tagLine, int knownNameId = -1);
     // The position of the most recent open tag of a folded name id; -1 when none is open.
     int mostRecent(int nameId) const;
-    int mostRecentNamed(std::string_view name) const;
-    // The name id of a name; -1 when no tag of that name was ever opened or configured.
-    int nameIdOf(std::string_view name) const { return names_.findNoCase(name); }
+    int mostRecentNamed(std::string_view name) const { return mostRecent(names_.find(name)); }
 
     const Tag& at(int position) const { return tags_[std::size_t(position)]; }
     // Positions run from 0 to size() - 1, most recent last; closed tags may remain below open ones.
     int size() const { return int(tags_.size()); }
-    std::string_view spelling(const Tag& tag) const { return spellings_[std::size_t(tag.spelling)]; }
+    std::string_view spelling(const Tag& tag) const { return spellings_.name(tag.spelling); }
 
-    // Positions of the open tags with a required closing tag above position, most recent first.
-    std::vector<int> requiredAbove(int position) const;
+    // Positions of the open tags with a required closing tag above position, oldest first.
+    std::span<const int> requiredAbove(int position) const;
     // Positions of every open tag with a required closing tag, oldest first.
-    std::vector<int> required() const { return required_; }
+    const std::vector<int>& required() const { return required_; }
 
     void close(int position);
 
 private:
     NameIds names_;
-    std::vector<std::string> spellings_;
-    NameIds spellingIds_;  // spellings interned exactly as written
+    NameIds spellings_{NameIds::LetterCase::Kept};
+    std::vector<int> lastSpelling_;  // by name id: the spelling its last tag had, -1 for none
     std::vector<Tag> tags_;
     std::vector<std::vector<int>> openByName_;  // per name id: positions of its open tags, ascending
     // Positions of open tags whose closing is required, ascending: a new tag always lands above

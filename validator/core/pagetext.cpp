@@ -1,12 +1,14 @@
 #include "pagetext.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <new>
+#include <utility>
 
 namespace validator {
 
@@ -54,7 +56,55 @@ int countLines(const char* data, std::size_t size) {
 
 }  // namespace
 
-PageText::PageText(std::string bytes) : bytes_(std::move(bytes)) {
+// Below this size a page's room comes from the heap; above, from the system at once (with its
+// memory pages made present in one call rather than one fault each).
+constexpr std::size_t kLargePage = 1 << 20;
+
+PageBytes::PageBytes(std::size_t size) : size_(size) {
+    const std::size_t room = size + kPadding;
+    if (size >= kLargePage) {
+        void* memory = ::mmap(nullptr, room, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE,
+                              -1, 0);
+        if (memory == MAP_FAILED)
+            throw std::bad_alloc();
+        data_ = static_cast<char*>(memory);  // zero filled, padding included
+        mapped_ = true;
+    } else {
+        data_ = new char[room];
+        std::memset(data_ + size, 0, kPadding);
+    }
+}
+
+PageBytes& PageBytes::operator=(PageBytes&& other) noexcept {
+    if (this != &other) {
+        release();
+        data_ = std::exchange(other.data_, nullptr);
+        size_ = std::exchange(other.size_, 0);
+        mapped_ = std::exchange(other.mapped_, false);
+    }
+    return *this;
+}
+
+PageBytes::~PageBytes() {
+    release();
+}
+
+void PageBytes::release() {
+    if (mapped_)
+        ::munmap(data_, size_ + kPadding);
+    else
+        delete[] data_;
+    data_ = nullptr;
+    size_ = 0;
+    mapped_ = false;
+}
+
+PageText::PageText(std::string_view bytes) : bytes_(bytes.size()) {
+    std::memcpy(bytes_.data(), bytes.data(), bytes.size());
+    lineCount_ = countLines(data(), size());
+}
+
+PageText::PageText(PageBytes bytes) : bytes_(std::move(bytes)) {
     lineCount_ = countLines(data(), size());
 }
 
@@ -94,12 +144,12 @@ ReadFailure readPage(const std::string& path, PageText* page) {
         return ReadFailure::NotOpened;
     }
     ReadFailure failure = ReadFailure::None;
-    std::string bytes;
+    PageBytes bytes;
     if (!sized || info.st_size < 0 || info.st_size > off_t(0x7fffffff) - 2048) {
         failure = ReadFailure::SizeOrMemory;
     } else {
         try {
-            bytes.resize(std::size_t(info.st_size));
+            bytes = PageBytes(std::size_t(info.st_size));
         } catch (const std::bad_alloc&) {
             failure = ReadFailure::SizeOrMemory;
         }

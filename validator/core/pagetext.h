@@ -18,20 +18,47 @@ struct PageLine {
     std::string_view text(const char* data) const { return {data + begin, textEnd - begin}; }
 };
 
+// The bytes of a page in memory of their own, followed by kPadding zero bytes, so that the scan
+// may read whole blocks of bytes without minding the page's end.
+class PageBytes {
+public:
+    static constexpr std::size_t kPadding = 16;
+
+    PageBytes() = default;
+    // Room for size bytes, not yet written; throws std::bad_alloc.
+    explicit PageBytes(std::size_t size);
+    PageBytes(PageBytes&& other) noexcept { *this = std::move(other); }
+    PageBytes& operator=(PageBytes&& other) noexcept;
+    ~PageBytes();
+
+    char* data() { return data_; }
+    const char* data() const { return data_ ? data_ : kNoBytes; }
+    std::size_t size() const { return size_; }
+
+private:
+    void release();
+    static constexpr char kNoBytes[kPadding] = {};
+
+    char* data_ = nullptr;
+    std::size_t size_ = 0;
+    bool mapped_ = false;  // a large page's room comes straight from the system, not the heap
+};
+
 class PageText {
 public:
     PageText() = default;
-    explicit PageText(std::string bytes);
+    explicit PageText(std::string_view bytes);
+    explicit PageText(PageBytes bytes);
 
     const char* data() const { return bytes_.data(); }
-    std::size_t size() const { return std::size_t(bytes_.size()); }
+    std::size_t size() const { return bytes_.size(); }
     int lineCount() const { return lineCount_; }
 
     // The line that begins at offset start; false when start is at or past the end of the page.
     bool lineAt(std::size_t start, PageLine* line) const;
 
 private:
-    std::string bytes_;
+    PageBytes bytes_;
     int lineCount_ = 0;
 };
 

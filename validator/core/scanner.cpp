@@ -43,7 +43,7 @@ bool Scanner::at(std::string_view marker) const {
     return line_.textEnd - pos_ >= marker.size() && std::string_view(data_ + pos_, marker.size()) == marker;
 }
 
-bool Scanner::nextTag(std::string& tagText) {
+bool Scanner::nextTag(std::string_view* tagText) {
     if (!started_ && !nextLine())
         return false;
     if (!scanText())
@@ -106,6 +106,8 @@ void Scanner::checkEntityAt() {
 
 void Scanner::beginTag() {
     lines_.tag = lines_.current;
+    segmentStart_ = pos_ + 1;
+    joined_.clear();
     quoted_ = false;
     closer_ = 0;
     strictComment_ = serverBlock_ = nestedServer_ = false;
@@ -127,8 +129,15 @@ void Scanner::beginTag() {
     ++pos_;
 }
 
-bool Scanner::scanTag(std::string& tagText) {
-    tagText.clear();
+bool Scanner::textEndsWith(char c) const {
+    if (pos_ > segmentStart_)
+        return data_[pos_ - 1] == c;
+    return !joined_.empty() && joined_.back() == c;
+}
+
+// The tag's text is the page's bytes from its "<" to its ">", the lines it runs over joined by
+// single blanks; every step below passes bytes over without changing them.
+bool Scanner::scanTag(std::string_view* tagText) {
     beginTag();
     const bool ignoring = ignoring_;
     for (;;) {
@@ -137,29 +146,26 @@ bool Scanner::scanTag(std::string& tagText) {
         if (pos_ >= line_.textEnd) {
             if (quoted_ && !options_.AllowMultiLineQuotes && !ignoring)
                 reporter_.error(Finding::LineEndInQuote);
+            joined_.append(data_ + segmentStart_, line_.textEnd - segmentStart_);
             if (!nextLine()) {
                 if (!ignoring)
                     reporter_.error(quoted_ ? Finding::EndInQuote : Finding::EndInTag);
                 return false;
             }
-            tagText += ' ';
+            joined_ += ' ';
+            segmentStart_ = pos_;
             continue;
         }
         // Quoted stretches: quotes outside comments and blocks, and "&[" macros up to "]".
         if (quoted_) {
             const char* from = data_ + pos_;
             const void* closer = std::memchr(from, closer_, line_.textEnd - pos_);
-            const std::size_t length =
-                closer ? std::size_t(static_cast<const char*>(closer) - from) + 1 : line_.textEnd - pos_;
-            tagText.append(from, length);
-            pos_ += length;
+            pos_ += closer ? std::size_t(static_cast<const char*>(closer) - from) + 1 : line_.textEnd - pos_;
             if (closer)
                 quoted_ = false;
             continue;
         }
-        const std::size_t runStart = pos_;
         while (pos_ < line_.textEnd && !kTagBytes.contains(data_[pos_])) ++pos_;
-        tagText.append(data_ + runStart, pos_ - runStart);
         if (pos_ >= line_.textEnd)
             continue;
         const char c = data_[pos_];
@@ -167,14 +173,12 @@ bool Scanner::scanTag(std::string& tagText) {
         if ((c == '\'' || c == '"') && !strictComment_ && !serverBlock_ && !processingBlock_ && !ignoring) {
             quoted_ = true;
             closer_ = c;
-            tagText += c;
             ++pos_;
             continue;
         }
-        if (c == '[' && !tagText.empty() && tagText.back() == '&') {
+        if (c == '[' && textEndsWith('&')) {
             quoted_ = true;
             closer_ = ']';
-            tagText += c;
             ++pos_;
             continue;
         }
@@ -182,34 +186,28 @@ bool Scanner::scanTag(std::string& tagText) {
         // Ends of comments and blocks; the '>' that follows is then looked at as usual.
         if (processingBlock_ && hashEndMarker_ && at("##>")) {
             processingBlock_ = false;
-            tagText += "##";
             pos_ += 2;
             continue;
         }
         if (serverBlock_ && options_.IgnoreActiveServer && at("%>")) {
             serverBlock_ = false;
-            tagText += '%';
             ++pos_;
             if (nestedServer_) {  // the block sat inside a tag: its '>' does not end the tag
                 nestedServer_ = false;
-                tagText += '>';
                 ++pos_;
             }
             continue;
         }
         if (strictComment_ && at("-->")) {
             strictComment_ = false;
-            tagText += "--";
             pos_ += 2;
             continue;
         }
         if (processingBlock_ && !hashEndMarker_ && at("?>")) {
             processingBlock_ = false;
-            tagText += '?';
             ++pos_;
             if (nestedProcessing_) {
                 nestedProcessing_ = false;
-                tagText += '>';
                 ++pos_;
             }
             continue;
@@ -223,14 +221,12 @@ bool Scanner::scanTag(std::string& tagText) {
                 const char next = pos_ + 1 < line_.textEnd ? data_[pos_ + 1] : '\0';
                 if (next == '%' && options_.IgnoreActiveServer) {
                     serverBlock_ = nestedServer_ = true;
-                    tagText += "<%";
                     pos_ += 2;
                     continue;
                 }
                 if (next == '?') {
                     processingBlock_ = nestedProcessing_ = true;
                     hashEndMarker_ = false;
-                    tagText += "<?";
                     pos_ += 2;
                     continue;
                 }
@@ -239,11 +235,9 @@ bool Scanner::scanTag(std::string& tagText) {
                     reporter_.error(Finding::LessThanInTag);
                 if (reporter_.stopped())
                     return false;
-                tagText.clear();
                 beginTag();
                 continue;
             }
-            tagText += c;
             ++pos_;
             continue;
         }
@@ -251,16 +245,35 @@ bool Scanner::scanTag(std::string& tagText) {
             if (strictComment_ || serverBlock_ || processingBlock_) {
                 if (strictComment_ && options_.EnableCommentWarnings && !ignoring)
                     reporter_.warning(Finding::GreaterThanInComment);
-                tagText += c;
                 ++pos_;
                 continue;
+            }
+            const std::string_view lastPart(data_ + segmentStart_, pos_ - segmentStart_);
+            if (joined_.empty()) {
+                *tagText = lastPart;
+            } else {
+                joined_.append(lastPart);
+                *tagText = joined_;
             }
             ++pos_;
             return !reporter_.stopped();
         }
-        tagText += c;
         ++pos_;
     }
+}
+
+bool holdsNestedBlocks(std::string_view text) {
+    // Each kind of start is looked for with memchr, which passes over the bytes far faster than a
+    // loop over them: most tags hold neither byte.
+    auto startsWith = [text](char first, auto isSecond) {
+        const char* end = text.data() + text.size();
+        for (const char* p = text.data(); (p = static_cast<const char*>(std::memchr(p, first, std::size_t(end - p))));)
+            if (++p < end && isSecond(*p))
+                return true;
+        return false;
+    };
+    return startsWith('<', [](char c) { return c == '%' || c == '?'; }) ||
+           startsWith('&', [](char c) { return c == '['; });
 }
 
 FoldResult foldNestedBlocks(std::string& text, bool serverBlocks, bool collapseServerToASP) {

@@ -23,17 +23,20 @@ public:
     Scanner(const PageText& page, const Options& options, Reporter& reporter, LinePosition& lines,
             const bool& ignoring, EntityCheck checkEntity);
 
-    // The text of the next tag, between its "<" and ">", in tagText. False at the end of the page
-    // (an unfinished last tag is dropped) or once the run has been stopped.
-    bool nextTag(std::string& tagText);
+    // The text of the next tag, between its "<" and ">": a view of the page, or for a tag over
+    // several lines a view of the scanner's own copy, valid until the next call. False at the end
+    // of the page (an unfinished last tag is dropped) or once the run has been stopped.
+    bool nextTag(std::string_view* tagText);
 
     int entitiesFound() const { return entities_; }
 
 private:
     bool nextLine();
-    bool scanText();                     // phase T: up to the next "<"; false at the end
-    bool scanTag(std::string& tagText);  // phase G: from "<" to its ">"; false at the end
+    bool scanText();                          // phase T: up to the next "<"; false at the end
+    bool scanTag(std::string_view* tagText);  // phase G: from "<" to its ">"; false at the end
     void beginTag();
+    // The tag's text so far ends with c.
+    bool textEndsWith(char c) const;
     void checkEntityAt();
     bool at(std::string_view marker) const;
 
@@ -51,7 +54,10 @@ private:
     int entities_ = 0;
     int lastQuoteErrorLine_ = -1;
 
-    // The tag being gathered.
+    // The tag being gathered: the part on the current line starts at segmentStart_; the parts on
+    // the lines before, each followed by a blank, are in joined_.
+    std::size_t segmentStart_ = 0;
+    std::string joined_;
     bool quoted_ = false;
     char closer_ = 0;
     bool strictComment_ = false;
@@ -61,6 +67,10 @@ private:
     bool nestedProcessing_ = false;
     bool hashEndMarker_ = false;  // the processing block ends with "##>" rather than "?>"
 };
+
+// Whether a tag's text holds the start of a server block ("<%"), a processing block ("<?") or a
+// macro ("&["), which foldNestedBlocks folds.
+bool holdsNestedBlocks(std::string_view tagText);
 
 // Replaces the server blocks ("<% ... %>"), processing blocks ("<? ... ?>") and macros
 // ("&[ ... ]") found inside a tag's text by short placeholders, in place; the text never grows.

@@ -1,0 +1,212 @@
+#include "validator/core/cfgimage.h"
+
+#include "validator/core/cfgfile.h"
+
+namespace validator {
+
+namespace {
+
+constexpr std::int32_t kRecordMarker = 1;
+
+// Walks the image front to back with the checks of the decoder (cfgfile.cpp), keeping views where
+// the decoder keeps copies. The first fault stops it and is kept as the reason. It reads every
+// record of the file at every start of the check program, so the common path is kept short and
+// the texts of the faults are made apart.
+class Walker {
+public:
+    explicit Walker(std::string_view bytes) : data_(bytes.data()), size_(bytes.size()) {}
+
+    bool failed() const { return failed_; }
+    const std::string& reason() const { return reason_; }
+    [[gnu::cold, gnu::noinline]] bool fail(const std::string& reason) {
+        if (!failed_)
+            reason_ = reason + " (at byte " + std::to_string(position_) + ")";
+        failed_ = true;
+        return false;
+    }
+
+    bool readInt(std::int32_t* value) {
+        if (failed_ || size_ - position_ < 4)
+            return failed_ ? false : fail("the file ends too early");
+        *value = wordAt(position_);
+        position_ += 4;
+        return true;
+    }
+
+    bool readString(std::string_view* out, const char* what) {
+        std::int32_t length = 0;
+        if (!readHeader(what, &length))
+            return false;
+        if (length < 0 || length > kMaxStringLength) [[unlikely]]
+            return fail(std::string(what) + " has a length of " + std::to_string(length));
+        if (size_ - position_ < std::size_t(length)) [[unlikely]]
+            return fail(std::string("the file ends inside ") + what);
+        *out = std::string_view(data_ + position_, std::size_t(length));
+        position_ += std::size_t(length);
+        return true;
+    }
+
+    bool readList(IntList* out, const char* what) {
+        std::int32_t count = 0;
+        if (!readHeader(what, &count))
+            return false;
+        if (count < 0) [[unlikely]]
+            return fail(std::string(what) + " has a count of " + std::to_string(count));
+        if ((size_ - position_) / 4 < std::size_t(count)) [[unlikely]]
+            return fail(std::string("the file ends inside ") + what);
+        *out = IntList(data_ + position_, count);
+        position_ += 4 * std::size_t(count);
+        return true;
+    }
+
+    // The five options a version-1 record holds in place.
+    bool readInlineOptions(IntList* out) {
+        if (failed_ || size_ - position_ < 20)
+            return failed_ ? false : fail("the file ends too early");
+        *out = IntList(data_ + position_, 5);
+        position_ += 20;
+        return true;
+    }
+
+private:
+    std::int32_t wordAt(std::size_t at) const { return IntList(data_ + at, 1)[0]; }
+
+    // The marker and the count (or length) that begin a list (or string) record.
+    bool readHeader(const char* what, std::int32_t* count) {
+        if (failed_)
+            return false;
+        if (size_ - position_ < 8) [[unlikely]]
+            return readMarker(what) && readInt(count);
+        if (wordAt(position_) != kRecordMarker) [[unlikely]]
+            return readMarker(what);
+        *count = wordAt(position_ + 4);
+        position_ += 8;
+        return true;
+    }
+
+    [[gnu::cold, gnu::noinline]] bool readMarker(const char* what) {
+        std::int32_t marker = 0;
+        if (!readInt(&marker))
+            return false;
+        if (marker != kRecordMarker)
+            return fail("bad marker " + std::to_string(marker) + " before " + what);
+        return true;
+    }
+
+    const char* data_;
+    std::size_t size_;
+    std::size_t position_ = 0;
+    bool failed_ = false;
+    std::string reason_;
+};
+
+}  // namespace
+
+class CfgImageReader {
+public:
+    static bool readEntry(Walker& in, CfgEntry* e) {
+        std::int32_t version = 0;
+        if (!in.readInt(&version))
+            return false;
+        if (version != 1 && version != 2)
+            return in.fail("an entry has record version " + std::to_string(version));
+        in.readInt(&e->id_);
+        in.readInt(&e->builtinCode_);
+        in.readInt(&e->category_);
+        if (version == 1)
+            in.readInlineOptions(&e->options_);
+        in.readString(&e->name_, "an entry name");
+        for (IntList& list : e->lists_) in.readList(&list, "an entry list");
+        if (version == 2) {
+            in.readList(&e->options_, "an option list");
+            std::int32_t messages = 0;
+            if (!in.readInt(&messages))
+                return false;
+            if (messages < 0)
+                return in.fail("an entry has " + std::to_string(messages) + " messages");
+            for (int k = 0; k < std::min(messages, std::int32_t(kMessageCount)); ++k)
+                in.readString(&e->messages_[k], "a message");
+        }
+        return !in.failed();
+    }
+};
+
+std::unique_ptr<CfgImage> CfgImage::open(std::string bytes, std::string* reason) {
+    std::unique_ptr<CfgImage> image(new CfgImage);
+    image->ownBytes_ = std::move(bytes);
+    image->bytes_ = image->ownBytes_;
+    return read(std::move(image), reason);
+}
+
+std::unique_ptr<CfgImage> CfgImage::open(platform::MappedFile file, std::string* reason) {
+    std::unique_ptr<CfgImage> image(new CfgImage);
+    image->mappedFile_ = std::move(file);
+    image->bytes_ = image->mappedFile_.bytes();
+    return read(std::move(image), reason);
+}
+
+std::unique_ptr<CfgImage> CfgImage::read(std::unique_ptr<CfgImage> image, std::string* reason) {
+    Walker in(image->bytes_);
+    auto failWith = [&](const std::string& why) -> std::unique_ptr<CfgImage> {
+        if (reason)
+            *reason = why;
+        return nullptr;
+    };
+    std::int32_t format = 0, headerWord = 0;
+    if (!in.readInt(&format))
+        return failWith(in.reason());
+    if (format != 1 && format != 2) {
+        in.fail("format version " + std::to_string(format) + " is not 1 or 2");
+        return failWith(in.reason());
+    }
+    in.readInt(&headerWord);
+    in.readInt(&headerWord);
+    std::int32_t counts[kTableCount] = {};
+    for (std::int32_t& n : counts) in.readInt(&n);
+    for (int t = 0; t < kTableCount && !in.failed(); ++t)
+        if (counts[t] < 0 || counts[t] > kMaxEntries)
+            in.fail("table " + std::to_string(t) + " claims " + std::to_string(counts[t]) + " entries");
+    if (format == 2) {
+        std::string_view note;
+        for (int k = 0; k < kNoteCount; ++k) in.readString(&note, "a note");
+    }
+    in.readList(&image->activeCategories_, "the active categories");
+    for (IntList& map : image->idMaps_) in.readList(&map, "an id map");
+    for (int t = 0; t < kTableCount && !in.failed(); ++t) {
+        std::vector<CfgEntry>& entries = image->entries_[t];
+        entries.reserve(std::size_t(counts[t]));
+        for (int k = 0; k < counts[t] && !in.failed(); ++k) CfgImageReader::readEntry(in, &entries.emplace_back());
+    }
+    if (in.failed())
+        return failWith(in.reason());
+
+    // The id maps must agree with the entries, as checkIdMaps wants.
+    for (int t = 0; t < kTableCount; ++t) {
+        const std::vector<CfgEntry>& entries = image->entries_[t];
+        const IntList& map = image->idMaps_[t];
+        const int n = int(entries.size());
+        int mapped = 0;
+        for (const std::int32_t p : map) {
+            if (p < -1 || p >= n)
+                return failWith("table " + std::to_string(t) + "'s id map points at position " + std::to_string(p));
+            if (p >= 0)
+                ++mapped;
+        }
+        for (int p = 0; p < n; ++p) {
+            const std::int32_t id = entries[std::size_t(p)].id();
+            if (map.at(id) != p || id < 0)
+                return failWith("table " + std::to_string(t) + "'s id map does not place id " + std::to_string(id) +
+                                " at " + std::to_string(p));
+        }
+        if (mapped != n)
+            return failWith("table " + std::to_string(t) + "'s id map maps " + std::to_string(mapped) + " ids for " +
+                            std::to_string(n) + " entries");
+    }
+    return image;
+}
+
+std::unique_ptr<CfgImage> CfgImage::of(const CfgContents& contents) {
+    return open(encodeConfiguration(contents, contents.headerWords, false));
+}
+
+}  // namespace validator
