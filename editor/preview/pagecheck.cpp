@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
@@ -123,12 +124,17 @@ ResultsPanel::ResultsPanel() {
     QPalette navy = message_->palette();
     navy.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
     message_->setPalette(navy);
-    auto* messagePanel = new QWidget;
-    messagePanel->setBackgroundRole(QPalette::Base);
-    messagePanel->setAutoFillBackground(true);
-    auto* messageLayout = new QVBoxLayout(messagePanel);
+    auto* messageText = new QWidget;
+    messageText->setBackgroundRole(QPalette::Base);
+    messageText->setAutoFillBackground(true);
+    auto* messageLayout = new QVBoxLayout(messageText);
     messageLayout->setContentsMargins(4, 4, 4, 4);
     messageLayout->addWidget(message_, 1);
+    // A long message scrolls rather than being cut at the window's edge.
+    auto* messagePanel = new QScrollArea;
+    messagePanel->setObjectName(QStringLiteral("messageScroll"));
+    messagePanel->setWidgetResizable(true);
+    messagePanel->setWidget(messageText);
 
     auto* splitter = new QSplitter(Qt::Vertical);
     splitter->setObjectName(QStringLiteral("resultsSplitter"));
@@ -195,6 +201,8 @@ PageCheck::PageCheck(shell::EditorHost& host)
     resultsWindow_.resize(440, 400);
     resultsWindow_.installEventFilter(this);
     attachSelection(true);
+    connect(&host_, &shell::EditorHost::activeDocumentChanged, this, &PageCheck::unmarkShownPage);
+    connect(&host_.documents(), &shell::Documents::closing, this, &PageCheck::forgetPage);
     // The check's button stays disabled while a check runs.
     host_.setCommandHandler("toolsCheckPage", [this] { run(); }, [this] { return !running_; });
 }
@@ -226,6 +234,7 @@ void PageCheck::run() {
     panel_->messageArea()->clear();
     panel_->clear();
     removeMarks();
+    checkedPage_ = host_.activeDocument();
 
     shell::PageEditor* editor = &host_.editor();
     const QString text =
@@ -285,7 +294,6 @@ void PageCheck::placeResultsWindow() {
 
 void PageCheck::showOutcome(const CheckOutcome& outcome) {
     markedLine_ = -1;
-    markedEditorLine_ = -1;
     QTreeWidget* list = panel_->list();
     list->setUpdatesEnabled(false);
     for (const FindingEntry& entry : outcome.entries) panel_->addEntry(entry);
@@ -299,15 +307,53 @@ void PageCheck::showOutcome(const CheckOutcome& outcome) {
 }
 
 void PageCheck::removeMarks() {
-    if (markedEditorLine_ < 1)
+    if (!markedPage_)
         return;
-    shell::PageEditor* editor = &host_.editor();
-    // The mark moves with the text when lines are added or removed above it.
-    const unsigned marks = (1u << int(shell::LineMark::Error)) | (1u << int(shell::LineMark::Warning));
-    const int found = editor->markerFindNext(0, marks);
-    const int line = found >= 0 ? found + 1 : markedEditorLine_;
-    editor->clearLineMarks(line);
-    editor->resetLineColours(line);
+    if (markedPage_ == host_.activeDocument())
+        host_.editor().clearCheckMarks();
+    else
+        pagesToUnmark_.insert(markedPage_);
+    markedPage_ = nullptr;
+}
+
+void PageCheck::unmarkShownPage() {
+    const shell::EditingFile* shown = host_.activeDocument();
+    if (shown && pagesToUnmark_.remove(shown))
+        host_.editor().clearCheckMarks();
+}
+
+void PageCheck::forgetPage(const shell::EditingFile* page) {
+    pagesToUnmark_.remove(page);
+    if (page == markedPage_)
+        markedPage_ = nullptr;
+    if (page == checkedPage_)
+        clearFindings();  // findings of a page that is no longer open lead nowhere
+}
+
+void PageCheck::clearFindings() {
+    attachSelection(false);
+    panel_->clear();
+    panel_->messageArea()->clear();
+    panel_->summaryLine()->clear();
+    attachSelection(true);
+    checkedPage_ = nullptr;
+    markedLine_ = -1;
+    resultsWindow_.hide();
+}
+
+// A finding leads to the page it was found in: its tab is chosen when another page is shown.
+bool PageCheck::showCheckedPage() {
+    if (!checkedPage_)
+        return false;
+    shell::Documents& documents = host_.documents();
+    for (int i = 0; i < documents.count(); ++i) {
+        if (documents.at(i) != checkedPage_)
+            continue;
+        if (i != documents.activeIndex())
+            documents.tabs()->setCurrentIndex(i);
+        return host_.activeDocument() == checkedPage_;
+    }
+    return false;
 }
 
 void PageCheck::selectFinding() {
@@ -323,8 +369,7 @@ void PageCheck::selectFinding() {
     bool whole = false;
     const int line = entry.line.toInt(&whole);
     markedLine_ = whole ? line : -1;
-    markedEditorLine_ = -1;
-    if (markedLine_ < 0)
+    if (markedLine_ < 0 || !showCheckedPage())
         return;
 
     const DisplayLines lines = linesOnScreen();
@@ -336,7 +381,7 @@ void PageCheck::selectFinding() {
     editor->setLineMark(editorLine, error ? shell::LineMark::Error : shell::LineMark::Warning);
     editor->setLineColours(editorLine, error ? QColor(0xFF, 0x00, 0x00) : QColor(0xFE, 0xC8, 0x7E),
                            Qt::white);
-    markedEditorLine_ = editorLine;
+    markedPage_ = checkedPage_;
     if (markedLine_ == 1 || lines.editorLine(markedLine_ - 1) != editorLine)
         editor->goToLine(editorLine);
     else

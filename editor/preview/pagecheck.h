@@ -2,6 +2,7 @@
 // "Vérifier la &syntaxe de la page...": the page is written to the temporary page file, the
 // validator found beside the editor checks it, and its errors and warnings are listed in the
 // results window. Selecting one marks its line in the editor and puts the caret there.
+#include <QSet>
 #include <QObject>
 #include <QString>
 #include <QWidget>
@@ -16,6 +17,7 @@ class QTreeWidgetItem;
 namespace shell {
 class EditorHost;
 class PageEditor;
+struct EditingFile;
 }  // namespace shell
 
 namespace preview {
@@ -69,6 +71,10 @@ private:
     void selectFinding();
     void attachSelection(bool attached);
     void removeMarks();
+    void unmarkShownPage();
+    void forgetPage(const shell::EditingFile* page);
+    void clearFindings();
+    bool showCheckedPage();
     void stop(const QString& message);
     void showOutcome(const CheckOutcome& outcome);
     void placeResultsWindow();
@@ -82,7 +88,12 @@ private:
     ResultsPanel* panel_;
     QString validatorPath_;
     int markedLine_ = -1;
-    int markedEditorLine_ = -1;
+    // The page whose findings are listed, the page that carries the mark of the selected one, and
+    // pages left with a mark while another page was shown: their marks go when they are shown
+    // again, since only the shown page's document is in the editor.
+    const shell::EditingFile* checkedPage_ = nullptr;
+    const shell::EditingFile* markedPage_ = nullptr;
+    QSet<const shell::EditingFile*> pagesToUnmark_;
     bool running_ = false;
     QMetaObject::Connection selection_;
 };

@@ -310,6 +310,7 @@ void Documents::removeTemporaryFileNextTo(const EditingFile* file) {
 }
 
 void Documents::removeAt(int index) {
+    emit closing(files_[size_t(index)].get());
     const QSignalBlocker block(tabs_);
     files_.erase(files_.begin() + index);
     tabs_->removeTab(index);

@@ -85,6 +85,8 @@ signals:
     // Another document became active (or none is).
     void activeChanged();
     void opened(const QString& path);
+    // The page is about to close: whoever keeps something about it lets go of it.
+    void closing(const EditingFile* file);
     // The undo state or selection may have changed: commands enable again.
     void stateChanged();
 

@@ -278,10 +278,6 @@ void PageEditor::setLineMark(int line, LineMark mark) {
     markerAdd(line - 1, int(mark));
 }
 
-void PageEditor::clearLineMarks(int line) {
-    markerDelete(line - 1, int(LineMark::Error));
-    markerDelete(line - 1, int(LineMark::Warning));
-}
 
 bool PageEditor::lineHasMark(int line, LineMark mark) const {
     return (markersAtLine(line - 1) & (1u << int(mark))) != 0;
@@ -297,12 +293,12 @@ void PageEditor::setLineColours(int line, const QColor& background, const QColor
     SendScintilla(SCI_INDICATORFILLRANGE, start, end - start);
 }
 
-void PageEditor::resetLineColours(int line) {
-    markerDelete(line - 1, kBackgroundMarker);
+void PageEditor::clearCheckMarks() {
+    markerDeleteAll(int(LineMark::Error));
+    markerDeleteAll(int(LineMark::Warning));
+    markerDeleteAll(kBackgroundMarker);
     SendScintilla(SCI_SETINDICATORCURRENT, kTextColourIndicator);
-    const int start = int(SendScintilla(SCI_POSITIONFROMLINE, line - 1));
-    const int end = int(SendScintilla(SCI_GETLINEENDPOSITION, line - 1));
-    SendScintilla(SCI_INDICATORCLEARRANGE, start, end - start);
+    SendScintilla(SCI_INDICATORCLEARRANGE, 0, SendScintilla(SCI_GETLENGTH));
 }
 
 void PageEditor::setHighlightColours(const QColor& textColour, const QColor& tags, const QColor& images,

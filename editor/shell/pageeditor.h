@@ -89,9 +89,9 @@ public:
 
     // Line marks of the page check, by line counted from 1.
     void setLineMark(int line, LineMark mark);
-    void clearLineMarks(int line);
     void setLineColours(int line, const QColor& background, const QColor& text);
-    void resetLineColours(int line);
+    // Takes every check mark and line colour off the page, wherever editing has moved them.
+    void clearCheckMarks();
     bool lineHasMark(int line, LineMark mark) const;
 
     // Highlighting colours of the five classes (page text, tags, images, links, comments).

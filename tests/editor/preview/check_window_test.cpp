@@ -48,6 +48,7 @@ private slots:
     void cleanPageIsDeclaredConforming();
     void findingsListedCountedAndMarked();
     void closingTheResultsWindowTakesTheMarkOff();
+    void marksAndFindingsFollowTheirPage();
     void commandLineCarriesThePathWhole();
     void wrappedLinesAreCheckedAsShown();
     void quoteRunningToLineEndIsNoSuccess();
@@ -61,6 +62,7 @@ private:
     QTreeWidgetItem* entry(const QString& caption) const;
     void click(QTreeWidgetItem* item) const;
     QColor lineBackground(int line) const;
+    int markedLines() const;
     preview::PageCheck* pageCheck() const { return features()->pageCheck(); }
     QDockWidget& resultsWindow() const { return pageCheck()->resultsWindow(); }
     shell::PageEditor* editor() const { return env->window()->editor(); }
@@ -228,6 +230,44 @@ void CheckTest::closingTheResultsWindowTakesTheMarkOff() {
     // The next check shows the window again.
     check();
     QVERIFY(resultsWindow().isVisible());
+}
+
+void CheckTest::marksAndFindingsFollowTheirPage() {
+    shell::MainWindow* w = openPage("site/a.htm", kFaultyPage);
+    QVERIFY(w);
+    shell::Documents& pages = w->documents();
+    check();
+    click(entry("Erreur à la ligne 9."));
+    QCOMPARE(markedLines(), 1);
+
+    // A check of another page takes the first page's mark off.
+    pages.openFile(env->sandbox.write("site/b.htm", kFaultyPage));
+    check();
+    click(entry("Avertissement à la ligne 6."));
+    QVERIFY(editor()->lineHasMark(6, LineMark::Warning));
+    pages.tabs()->setCurrentIndex(0);
+    QCOMPARE(markedLines(), 0);
+
+    // A finding chosen while another page is shown leads to its own page, still with one mark.
+    click(entry("Avertissement à la ligne 8."));
+    QCOMPARE(pages.activeIndex(), 1);
+    QVERIFY(editor()->lineHasMark(8, LineMark::Warning));
+    QCOMPARE(markedLines(), 1);
+
+    // Closing the checked page clears its findings and the results window.
+    w->command("fileClose")->trigger();
+    QCOMPARE(pages.count(), 1);
+    QCOMPARE(pageCheck()->panel()->list()->topLevelItemCount(), 0);
+    QVERIFY(pageCheck()->panel()->summaryLine()->text().isEmpty());
+    QVERIFY(!resultsWindow().isVisible());
+    QCOMPARE(markedLines(), 0);
+}
+
+int CheckTest::markedLines() const {
+    int marked = 0;
+    for (int line = 0; line < editor()->lines(); ++line)
+        marked += editor()->markersAtLine(line) != 0;
+    return marked;
 }
 
 void CheckTest::commandLineCarriesThePathWhole() {

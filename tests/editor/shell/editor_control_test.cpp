@@ -276,9 +276,16 @@ void EditorControlTest::lineMarksAndColours() {
     QVERIFY(editor.lineHasMark(2, LineMark::Error));
     QVERIFY(!editor.lineHasMark(1, LineMark::Error));
     QVERIFY(editor.markersAtLine(1) & (1u << 3));  // the red background
-    editor.clearLineMarks(2);
-    editor.resetLineColours(2);
-    QCOMPARE(editor.markersAtLine(1), 0u);
+    editor.setLineMark(3, LineMark::Warning);
+    editor.SendScintilla(QsciScintilla::SCI_GOTOLINE, 0);
+    editor.replaceSelection("nouvelle\n");  // the marks move down with their lines
+    QVERIFY(editor.lineHasMark(3, LineMark::Error));
+    QVERIFY(editor.lineHasMark(4, LineMark::Warning));
+    editor.clearCheckMarks();
+    for (int line = 0; line < editor.lines(); ++line) QCOMPARE(editor.markersAtLine(line), 0u);
+    const long length = editor.SendScintilla(QsciScintilla::SCI_GETLENGTH);
+    for (long position = 0; position < length; ++position)
+        QCOMPARE(int(editor.SendScintilla(QsciScintilla::SCI_INDICATORVALUEAT, 8, position)), 0);
     editor.setGutterShown(true);
     QCOMPARE(editor.marginWidth(1), 34);
     editor.setGutterShown(false);
@@ -297,8 +304,9 @@ void EditorControlTest::functionKeysInsertTheirText() {
     QTest::keyClick(editor.viewport(), Qt::Key_F6);
     QCOMPARE(editor.wholeText(), QString::fromUtf8("a<p>é</p>c"));
     editor.setSelectionOffsets(0, 1);
-    QTest::keyClick(editor.viewport(), Qt::Key_F9);  // an empty text deletes the selection
-    QCOMPARE(editor.wholeText(), QString::fromUtf8("<p>é</p>c"));
+    QTest::keyClick(editor.viewport(), Qt::Key_F9);  // an empty text leaves the selection alone
+    QCOMPARE(editor.wholeText(), QString::fromUtf8("a<p>é</p>c"));
+    QVERIFY(editor.hasSelectedText());
     QTest::keyClick(editor.viewport(), Qt::Key_F10);
     QCOMPARE(asked, QStringList({"F6", "F9"}));
 }
