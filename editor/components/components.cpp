@@ -130,7 +130,7 @@ void javascriptAssistant(shell::EditorHost& host) {
     JavascriptAssistant assistant(componentFolder(), run.parent());
     run.exec(assistant, [&assistant](shell::PageEditor& page) {
         if (const Component* chosen = assistant.chosen())
-            page.applyEdits(componentInsertion(page.wholeText(), *chosen));
+            page.applyEdits(componentInsertion(page.wholeText(), *chosen, QStringLiteral("\n")));
     });
 }
 

@@ -150,10 +150,14 @@ bool hasCode(const QString& code) {
     return !code.trimmed().isEmpty();
 }
 
-shell::TextEdits componentInsertion(const QString& page, const Component& component) {
+shell::TextEdits componentInsertion(const QString& page, const Component& component,
+                                    const QString& lineBreak) {
     shell::TextEdits edits;
     QString text = page;
-    const auto insert = [&](int at, const QString& what) {
+    const auto insert = [&](int at, const QString& inserted) {
+        QString what = inserted;
+        if (lineBreak != kCrLf)
+            what.replace(kCrLf, lineBreak);
         edits.push_back({at, 0, what});
         text.insert(at, what);
     };

@@ -56,7 +56,9 @@ bool hasCode(const QString& code);
 
 // The changes that put component into page, one after the other: the head code into the head's
 // script (or a new script before "</head>", or a new head before "<body"), the attribute into the
-// BODY start tag, the body code before "</body>". Searches ignore letter case.
-shell::TextEdits componentInsertion(const QString& page, const Component& component);
+// BODY start tag, the body code before "</body>". Searches ignore letter case. Every line break
+// inserted is lineBreak (the editor holds its text with "\n").
+shell::TextEdits componentInsertion(const QString& page, const Component& component,
+                                    const QString& lineBreak = QStringLiteral("\r\n"));
 
 }  // namespace components
