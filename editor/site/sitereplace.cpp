@@ -29,6 +29,19 @@ int replaceEverywhere(QString* text, const QString& searched, const QString& rep
     return count;
 }
 
+shell::TextEdits replacementEdits(const QString& text, const QString& searched, const QString& replacement,
+                                  Qt::CaseSensitivity cs) {
+    shell::TextEdits edits;
+    if (searched.isEmpty())
+        return edits;
+    // Each edit's offset counts in the text as the edits before it left it.
+    const qsizetype shift = replacement.size() - searched.size();
+    qsizetype done = 0;
+    for (qsizetype at = text.indexOf(searched, 0, cs); at >= 0; at = text.indexOf(searched, at + searched.size(), cs))
+        edits.push_back({int(at + shift * done++), int(searched.size()), replacement});
+    return edits;
+}
+
 FileReplacement replaceInFile(const QString& path, const QString& searched, const QString& replacement,
                               Qt::CaseSensitivity cs) {
     FileReplacement result;

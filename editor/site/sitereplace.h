@@ -6,10 +6,16 @@
 // either wholly replaced or left as it was.
 #include <QString>
 
+#include "shell/textedit.h"
+
 namespace site {
 
 // Replaces every occurrence of searched in text; the number of occurrences replaced.
 int replaceEverywhere(QString* text, const QString& searched, const QString& replacement, Qt::CaseSensitivity cs);
+
+// The same replacement as edits of an open page's text (one undo step in the editor).
+shell::TextEdits replacementEdits(const QString& text, const QString& searched, const QString& replacement,
+                                  Qt::CaseSensitivity cs);
 
 struct FileReplacement {
     enum Outcome { Replaced, NotFound, Unreadable, Unwritable } outcome = NotFound;
