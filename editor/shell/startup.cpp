@@ -149,12 +149,15 @@ void showAboutBox(QWidget* parent) {
     auto* ok = new QPushButton(QStringLiteral("&OK"));
     ok->setObjectName(QStringLiteral("okButton"));
     QObject::connect(ok, &QPushButton::clicked, &box, &QDialog::accept);
+    // The scrolling credits take the width they are given; the picture and the address are
+    // shown whole.
+    credits->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* layout = new QVBoxLayout(&box);
     layout->addWidget(image);
     layout->addWidget(address);
     layout->addWidget(credits);
     layout->addWidget(ok, 0, Qt::AlignCenter);
-    box.setFixedWidth(picture.width() + 2);
+    box.setFixedWidth(std::max(picture.width() + 2, layout->sizeHint().width()));
     box.exec();
 }
 

@@ -31,6 +31,14 @@ InternalLinkDialog::InternalLinkDialog(const QStringList& pageLines, QWidget* pa
     lines_->setTextElideMode(Qt::ElideNone);
     lines_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     lines_->addItems(pageLines);
+    // With uniform sizes the list measures its first line only: that line is given the width of
+    // the longest, so the scroll bar reaches the end of every line.
+    if (lines_->count() > 0) {
+        const QFontMetrics metrics = lines_->fontMetrics();
+        int widest = 0;
+        for (const QString& line : pageLines) widest = std::max(widest, metrics.horizontalAdvance(line));
+        lines_->item(0)->setSizeHint(QSize(widest + 2 * metrics.averageCharWidth(), lines_->sizeHintForRow(0)));
+    }
     auto* groupLayout = new QVBoxLayout(lineGroup_);
     groupLayout->addWidget(lines_);
     lineGroup_->setVisible(false);

@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QDockWidget>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLocalSocket>
 #include <QMenu>
 #include <QMessageBox>
@@ -1050,13 +1051,18 @@ void WindowTest::bareAreaAndAboutBox() {
     answerNextOpenDialog({write("a.htm", "a")});
     QTest::mouseDClick(w->findChild<QWidget*>("bareArea"), Qt::LeftButton);
     QCOMPARE(w->documents().count(), 1);
-    bool shown = false;
+    bool shown = false, addressWhole = false;
     onNextModal([&](QWidget* box) {
         shown = box->objectName() == "aboutBox";
+        QApplication::processEvents();
+        for (QLabel* label : box->findChildren<QLabel*>())
+            if (label->text().contains("https://"))
+                addressWhole = label->width() >= label->sizeHint().width();
         box->findChild<QPushButton*>("okButton")->click();
     });
     w->command("helpAbout")->trigger();
     QVERIFY(shown);
+    QVERIFY(addressWhole);
 }
 
 void WindowTest::runAndWaitReturnsTheExitCode() {

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -575,10 +576,11 @@ void WizardDialogsTest::browsedFileGivesARelativeLink() {
 
 void WizardDialogsTest::internalLinkWrapsTheChosenLine() {
     MainWindow* w = start();
-    PageEditor* editor = openPage("a.htm", "Titre\nRetour\nFin\n");
+    const QString longLine = "Fin " + QString(300, u'x') + " fin";
+    PageEditor* editor = openPage("a.htm", "Titre\nRetour\n" + longLine + "\n");
     editor->setSelectionOffsets(6, 12);  // "Retour"
     QCOMPARE(editor->selectedText(), QString("Retour"));
-    bool hiddenAtStart = false, shownWithName = false;
+    bool hiddenAtStart = false, shownWithName = false, longLineScrolls = false;
     QStringList entries;
     onNextModal("TForm19", [&](QWidget* d) {
         auto* group = child<QWidget>(d, "lineGroup");
@@ -587,15 +589,20 @@ void WizardDialogsTest::internalLinkWrapsTheChosenLine() {
         for (int i = 0; i < list->count(); ++i) entries << list->item(i)->text();
         QTest::keyClicks(child<QLineEdit>(d, "anchorNameEdit"), "haut");
         shownWithName = !group->isHidden();
+        // A line longer than the list, after short ones, can be scrolled to its end.
+        QApplication::processEvents();
+        longLineScrolls = list->horizontalScrollBar()->maximum() >=
+                          list->fontMetrics().horizontalAdvance(longLine) - list->viewport()->width();
         list->item(0)->setSelected(true);
         child<QPushButton>(d, "okButton")->click();
     });
     w->command("pageInternalLink")->trigger();
     QVERIFY(hiddenAtStart);
     QVERIFY(shownWithName);
-    QCOMPARE(entries, QStringList({"Titre", "Retour", "Fin"}));
+    QVERIFY(longLineScrolls);
+    QCOMPARE(entries, QStringList({"Titre", "Retour", longLine}));
     QCOMPARE(editor->wholeText(),
-             QString("<a name=\"haut\">\nTitre\n</a>\n<a href=\"#haut\">Retour</a>\nFin\n"));
+             "<a name=\"haut\">\nTitre\n</a>\n<a href=\"#haut\">Retour</a>\n" + longLine + "\n");
 }
 
 void WizardDialogsTest::internalLinkCases() {
