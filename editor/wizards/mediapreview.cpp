@@ -40,6 +40,9 @@ QMediaPlayer* MediaPreview::ensurePlayer() {
     if (player_)
         return player_;
     player_ = new QMediaPlayer(this);
+    // The player reads a file only once it has somewhere to send the sound: without an output,
+    // even one with no device behind it, every sound would be taken for an unknown format.
+    player_->setAudioOutput(new QAudioOutput(player_));
     if (videoOutput_)
         player_->setVideoOutput(videoOutput_);
     // Errors while playing are told at once; those met while opening wait until play is asked.
@@ -118,8 +121,6 @@ void MediaPreview::play() {
     if (!g_playingAllowed)
         return;
     // A video plays silently on a machine without sound output rather than not at all.
-    if (hasSoundOutput && !player_->audioOutput())
-        player_->setAudioOutput(new QAudioOutput(player_));
     playRequested_ = true;
     player_->play();
 }
