@@ -17,6 +17,7 @@
 #include "shell/sitepaths.h"
 #include "sitedefinitiondialog.h"
 #include "sitefiles.h"
+#include "sitemapview.h"
 #include "sitereplace.h"
 #include "sitereplacedialog.h"
 #include "sitetable.h"
@@ -147,7 +148,8 @@ void install(shell::EditorHost& host) {
     host.setCommandHandler("siteDefine", [&host] { defineSites(host); });
     host.setCommandHandler("fileNewSite", [&host] { defineSites(host, true); });
     host.setCommandHandler("siteSearchReplace", [&host] { searchAndReplaceInSite(host); });
-    new Publishing(host);
+    auto* publishing = new Publishing(host);
+    new SiteMap(host, publishing->clientInstalled() ? publishing->ftpMenu() : nullptr);
 }
 
 }  // namespace site
