@@ -16,8 +16,10 @@ QString hiddenField(const QString& value, const char* name) {
            kCrLf;
 }
 
+// The accented letter goes in as its entity, as the editor's conversion would write it: a raw
+// 8-bit character is a fault for the page check, and the page may be saved in either encoding.
 QString optionLines() {
-    return QStringLiteral("    <OPTION> Première option") + kCrLf +
+    return QStringLiteral("    <OPTION> Premi&egrave;re option") + kCrLf +
            QStringLiteral("    <OPTION> Seconde option") + kCrLf + QStringLiteral("    <OPTION> etc... ") +
            kCrLf;
 }

@@ -122,11 +122,11 @@ INSTANTIATE_TEST_SUITE_P(
         ControlCase{"Reset", FormControl::Reset,
                     "  <input type=\"reset\" value=\"Effacer\" name=\"efface4\">"},
         ControlCase{"List", FormControl::List,
-                    "  <select name=\"liste4\" multiple size=\"7\">\r\n    <OPTION> Première option\r\n"
+                    "  <select name=\"liste4\" multiple size=\"7\">\r\n    <OPTION> Premi&egrave;re option\r\n"
                     "    <OPTION> Seconde option\r\n    <OPTION> etc... \r\n  </select>"},
         ControlCase{
             "DropDownList", FormControl::DropDownList,
-            "  <select name=\"menu4\">\r\n    <OPTION> Première option\r\n    <OPTION> Seconde option\r\n"
+            "  <select name=\"menu4\">\r\n    <OPTION> Premi&egrave;re option\r\n    <OPTION> Seconde option\r\n"
             "    <OPTION> etc... \r\n  </select>"}),
     [](const auto& info) { return std::string(info.param.name); });
 
