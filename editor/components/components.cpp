@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QUrl>
 
+#include "javaeffectswizard.h"
 #include "javascriptdialogs.h"
 #include "platform/atomicfile.h"
 #include "platform/paths.h"
@@ -63,6 +64,7 @@ void saveStylesheet(QWidget* parent, const QString& block) {
 void install(shell::EditorHost& host) {
     host.setCommandHandler("pageStylesheet", [&host] { stylesheet(host); });
     host.setCommandHandler("pageJavascript", [&host] { javascriptAssistant(host); });
+    host.setCommandHandler("pageJavaEffects", [&host] { javaEffects(host); });
     host.setCommandHandler("toolsHierarchicalReference", [&host] { hierarchicalReference(host); });
     host.setCommandHandler("helpReferenceHierarchical", [&host] { hierarchicalReference(host); });
     host.setCommandHandler("toolsInteractiveReference", [&host] { interactiveReference(host); });
@@ -121,6 +123,32 @@ void interactiveReference(shell::EditorHost& host) {
         reference->input()->setFocus();
         reference->input()->selectAll();
     }
+}
+
+void javaEffects(shell::EditorHost& host) {
+    shell::WizardRun run(host);
+    if (!run.ready())
+        return;
+    if (host.activeDocument()->tabName == QLatin1String("sans nom")) {
+        const auto answer = shell::askBox(
+            run.parent(), platform::BoxKind::Information,
+            QStringLiteral(
+                "Il est recommandé d'enregistrer votre page HTML encore \"sans nom\" avant d'y appliquer "
+                "des effets spéciaux (Applets Java de Tramelle) pour que Tramelle puisse prendre tout en "
+                "charge automatiquement (liens relatifs, copie de l'Applet...)"),
+            platform::BoxButtons::OkCancel);
+        if (answer != platform::BoxAnswer::Ok)
+            return;
+        host.documents().save();
+    }
+    // A page still without a file gets no copy of the applet and no preview.
+    const shell::EditingFile* document = host.activeDocument();
+    const QString pageFolder = document && QFileInfo(document->path).isAbsolute()
+                                   ? QFileInfo(document->path).absolutePath() + u'/'
+                                   : QString();
+    JavaEffectsWizard wizard(platform::programFolder() + QStringLiteral("effets/"), pageFolder,
+                             embeddedBrowserChosen(host.settings()), run.parent());
+    run.exec(wizard, [&wizard](shell::PageEditor& page) { page.replaceSelection(wizard.generated()); });
 }
 
 void javascriptAssistant(shell::EditorHost& host) {

@@ -21,6 +21,8 @@ void linkStylesheet(shell::EditorHost& host, const QString& stylesheetPath);
 void hierarchicalReference(shell::EditorHost& host);
 // "Référence HTML 4.0 interactive...": the tool window, the keyboard in its input field.
 void interactiveReference(shell::EditorHost& host);
+// "Effets spéciau&x de texte (JAVA)...": the text effects wizard, its applet inserted at the caret.
+void javaEffects(shell::EditorHost& host);
 // "Composants &Javascripts...": the assistant, which puts a component's pieces into the page.
 void javascriptAssistant(shell::EditorHost& host);
 // The folder of the component files: "jscript" in the program folder, with its final "/".

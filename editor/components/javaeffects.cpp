@@ -129,7 +129,7 @@ QString appletText(const std::vector<Message>& messages) {
 QString effectPreviewPage(const QString& applet, const QString& scriptFile) {
     QString page = QStringLiteral("<html><center>") + applet + QStringLiteral("</center>");
     if (!scriptFile.isEmpty())
-        page += QStringLiteral("<script type=\"text/javascript\" src=\"") + scriptFile +
+        page += QStringLiteral("<script type=\"text/javascript\" charset=\"utf-8\" src=\"") + scriptFile +
                 QStringLiteral("\"></script>");
     return page + QStringLiteral("</html>") + kCrLf;
 }
