@@ -50,8 +50,6 @@ namespace site {
 
 namespace {
 
-const QString kMapHelpTopic = QStringLiteral("toile_du_site.htm");
-
 // The pictures of the map, drawn once: a sheet with a folded corner in the colour of its kind.
 QPixmap boxPicture(BoxPicture picture) {
     static QHash<int, QPixmap> made;
