@@ -41,6 +41,44 @@ TEST(PageLines, BreaksAndNulsAreReadAsSpecified) {
     }
 }
 
+// The page is searched many bytes at a time: breaks, CR LF pairs and NULs at every place of a
+// block and across blocks, on pages long enough for every count to be carried over, against a
+// byte-by-byte reading of the rules.
+TEST(PageLines, BreaksAreFoundAtEveryPlaceOfLongPages) {
+    auto expectedLines = [](const std::string& bytes) {
+        std::vector<std::string> lines;
+        std::size_t start = 0;
+        while (start < bytes.size()) {
+            std::size_t end = start;
+            while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') ++end;
+            const std::string line = bytes.substr(start, end - start);
+            lines.push_back(line.substr(0, line.find('\0')));
+            start = end + (end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n' ? 2 : 1);
+        }
+        return lines;
+    };
+    unsigned seed = 12345;
+    auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+    for (const std::size_t size : {1, 15, 16, 17, 31, 33, 4079, 4080, 4081, 4096, 20000}) {
+        for (const unsigned lineLength : {1u, 3u, 40u}) {
+            std::string bytes;
+            while (bytes.size() < size) {
+                const unsigned r = next() % (lineLength + 5);
+                bytes += r == 0 ? '\r' : r == 1 ? '\n' : r == 2 ? '\0' : r == 3 ? '<' : 'a';
+                if (r == 4)
+                    bytes += "\r\n";
+            }
+            bytes.resize(size);
+            SCOPED_TRACE(testing::Message() << size << " bytes, lines of about " << lineLength);
+            const std::vector<std::string> expected = expectedLines(bytes);
+            const PageText page(bytes);
+            ASSERT_EQ(page.lineCount(), int(expected.size()));
+            LineWalker walker(page);
+            for (std::size_t k = 0; k < expected.size(); ++k) ASSERT_EQ(walker.text(int(k) + 1), expected[k]) << k;
+        }
+    }
+}
+
 TEST(Folding, BlocksInsideTagsBecomePlaceholders) {
     const struct {
         const char* text;

@@ -25,7 +25,7 @@ public:
         return false;
     }
 
-    bool readInt(std::int32_t* value) {
+    [[gnu::always_inline]] bool readInt(std::int32_t* value) {
         if (failed_ || size_ - position_ < 4)
             return failed_ ? false : fail("the file ends too early");
         *value = wordAt(position_);
@@ -33,7 +33,7 @@ public:
         return true;
     }
 
-    bool readString(std::string_view* out, const char* what) {
+    [[gnu::always_inline]] bool readString(std::string_view* out, const char* what) {
         std::int32_t length = 0;
         if (!readHeader(what, &length))
             return false;
@@ -46,7 +46,7 @@ public:
         return true;
     }
 
-    bool readList(IntList* out, const char* what) {
+    [[gnu::always_inline]] bool readList(IntList* out, const char* what) {
         std::int32_t count = 0;
         if (!readHeader(what, &count))
             return false;
@@ -60,7 +60,7 @@ public:
     }
 
     // The five options a version-1 record holds in place.
-    bool readInlineOptions(IntList* out) {
+    [[gnu::always_inline]] bool readInlineOptions(IntList* out) {
         if (failed_ || size_ - position_ < 20)
             return failed_ ? false : fail("the file ends too early");
         *out = IntList(data_ + position_, 5);
@@ -72,7 +72,7 @@ private:
     std::int32_t wordAt(std::size_t at) const { return IntList(data_ + at, 1)[0]; }
 
     // The marker and the count (or length) that begin a list (or string) record.
-    bool readHeader(const char* what, std::int32_t* count) {
+    [[gnu::always_inline]] bool readHeader(const char* what, std::int32_t* count) {
         if (failed_)
             return false;
         if (size_ - position_ < 8) [[unlikely]]

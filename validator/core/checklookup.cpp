@@ -220,6 +220,10 @@ int CheckLookup::attributeNameIdOf(int attributeId) const {
 }
 
 const TagFacts* CheckLookup::tagFacts(int tagId) const {
+    // Asked several times for every tag of a page: the facts once gathered are found first.
+    if (tagId >= 0 && std::size_t(tagId) < tagFacts_.size())
+        if (const TagFacts* gathered = tagFacts_[std::size_t(tagId)].get())
+            return gathered;
     const CfgEntry* tag = entry(kTagTable, tagId);
     if (!tag)
         return nullptr;
@@ -258,9 +262,17 @@ void CheckLookup::gatherAttributes(const CfgEntry& tag, TagAttributes* attribute
         const TagAttribute& a = attributes->attributes[k];
         if (a.activity == Activity::Undefined || (a.activity == Activity::Active && (a.required || a.warnIfMissing)))
             attributes->alwaysVisited.push_back(int(k));
-        attributes->byName.emplace_back(a.nameId, int(k));
     }
-    std::sort(attributes->byName.begin(), attributes->byName.end());
+    // Chained from the last position back, so that each chain runs in list order.
+    attributes->firstOfName.assign(std::size_t(attributeNames_.size()), -1);
+    attributes->nextOfName.assign(attributes->attributes.size(), -1);
+    for (std::size_t k = attributes->attributes.size(); k-- > 0;) {
+        const int nameId = attributes->attributes[k].nameId;
+        if (nameId < 0)
+            continue;
+        attributes->nextOfName[k] = attributes->firstOfName[std::size_t(nameId)];
+        attributes->firstOfName[std::size_t(nameId)] = int(k);
+    }
 }
 
 void CheckLookup::gatherRange(const IntList& ids, std::vector<int>* names, int* everywhere, int* firstTag,

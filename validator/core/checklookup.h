@@ -69,8 +69,16 @@ struct TagAttributes {
     // Positions in attributes that must be visited whatever the tag holds: those of an undefined
     // category (a warning), and those required or warned about when missing.
     std::vector<int> alwaysVisited;
-    // (name id, position) of every attribute, sorted: the positions of a name are found by search.
-    std::vector<std::pair<int, int>> byName;
+    // The positions of a name: the first by name id (-1 for none), then each the next of the same
+    // name (-1 after the last).
+    std::vector<int> firstOfName, nextOfName;
+    template <typename Visit>
+    void forEachPlaceOf(int nameId, Visit visit) const {
+        if (nameId < 0 || std::size_t(nameId) >= firstOfName.size())
+            return;
+        for (int place = firstOfName[std::size_t(nameId)]; place >= 0; place = nextOfName[std::size_t(place)])
+            visit(place);
+    }
 };
 
 inline constexpr int kNowhere = 1 << 30;  // the place of a name a range list does not hold

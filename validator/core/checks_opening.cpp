@@ -302,13 +302,8 @@ void CheckRun::matchAttributes(std::vector<int>* used, std::vector<int>* failed)
         // whatever the tag holds, and those its records name.
         const TagAttributes& list = lookup_.tagFacts(candidate)->attributes;
         named_.clear();
-        for (int k = 1; k < words_.count(); ++k) {
-            const int nameId = recordNameIds_[std::size_t(k)];
-            if (nameId < 0)
-                continue;
-            auto it = std::lower_bound(list.byName.begin(), list.byName.end(), std::make_pair(nameId, -1));
-            for (; it != list.byName.end() && it->first == nameId; ++it) named_.push_back(it->second);
-        }
+        for (int k = 1; k < words_.count(); ++k)
+            list.forEachPlaceOf(recordNameIds_[std::size_t(k)], [this](int place) { named_.push_back(place); });
         const std::vector<int>* visit = &list.alwaysVisited;
         if (!named_.empty()) {
             std::sort(named_.begin(), named_.end());

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/ascii.h"
+
 namespace validator {
 
 void OpenTags::push(std::string_view nameAsWritten, int closing, int tagLine, int knownNameId) {
@@ -26,6 +28,14 @@ int OpenTags::mostRecent(int nameId) const {
     if (nameId < 0 || std::size_t(nameId) >= openByName_.size() || openByName_[std::size_t(nameId)].empty())
         return -1;
     return openByName_[std::size_t(nameId)].back();
+}
+
+int OpenTags::mostRecentNamed(std::string_view name) const {
+    // A closing tag mostly closes the tag opened last (the top one is always open): its name is
+    // compared before any is looked up.
+    if (!tags_.empty() && platform::asciiEqualNoCase(spellings_.name(tags_.back().spelling), name))
+        return int(tags_.size()) - 1;
+    return mostRecent(names_.find(name));
 }
 
 std::span<const int> OpenTags::requiredAbove(int position) const {

@@ -36,7 +36,7 @@ public:
     void push(std::string_view nameAsWritten, int closing, int tagLine, int knownNameId = -1);
     // The position of the most recent open tag of a folded name id; -1 when none is open.
     int mostRecent(int nameId) const;
-    int mostRecentNamed(std::string_view name) const { return mostRecent(names_.find(name)); }
+    int mostRecentNamed(std::string_view name) const;
 
     const Tag& at(int position) const { return tags_[std::size_t(position)]; }
     // Positions run from 0 to size() - 1, most recent last; closed tags may remain below open ones.

@@ -10,48 +10,38 @@
 #include <new>
 #include <utility>
 
+#include "validator/core/byteset.h"
+
 namespace validator {
 
 namespace {
 
-// Finds the end of a line's text and of the line itself from start.
+// Finds the end of a line's text and of the line itself from start. The page's padding lets the
+// search read whole blocks.
 void measureLine(const char* data, std::size_t size, std::size_t start, PageLine* line) {
-    const char* from = data + start;
-    std::size_t length = size - start;
-    // The break is the first CR or LF; memchr finds each far faster than a loop over the bytes.
-    if (const void* lf = std::memchr(from, '\n', length))
-        length = std::size_t(static_cast<const char*>(lf) - from);
-    if (const void* cr = std::memchr(from, '\r', length))
-        length = std::size_t(static_cast<const char*>(cr) - from);
-    const std::size_t breakAt = start + length;
-    const void* nul = std::memchr(from, '\0', length);
+    const char* const end = data + size;
+    // The text ends at the first NUL, CR or LF; the line at the first CR or LF.
+    const char* textEnd = findFirstOf<'\n', '\r', '\0'>(data + start, end);
+    const char* breakAt = textEnd;
+    if (textEnd < end && *textEnd == '\0')
+        breakAt = findFirstOf<'\n', '\r'>(textEnd, end);
     line->begin = start;
-    line->textEnd = nul ? std::size_t(static_cast<const char*>(nul) - data) : breakAt;
-    if (breakAt >= size)
+    line->textEnd = std::size_t(textEnd - data);
+    if (breakAt >= end)
         line->next = size;
-    else if (data[breakAt] == '\r' && breakAt + 1 < size && data[breakAt + 1] == '\n')
-        line->next = breakAt + 2;
+    else if (*breakAt == '\r' && breakAt + 1 < end && breakAt[1] == '\n')
+        line->next = std::size_t(breakAt - data) + 2;
     else
-        line->next = breakAt + 1;
+        line->next = std::size_t(breakAt - data) + 1;
 }
 
 int countLines(const char* data, std::size_t size) {
     if (size == 0)
         return 0;
-    // Every LF ends a line, and so does every CR not followed by LF.
-    int lines = 0;
-    for (const char* p = data;
-         (p = static_cast<const char*>(std::memchr(p, '\n', std::size_t(data + size - p)))); ++p)
-        ++lines;
-    for (const char* p = data;
-         (p = static_cast<const char*>(std::memchr(p, '\r', std::size_t(data + size - p)))); ++p)
-        if (p + 1 == data + size || p[1] != '\n')
-            ++lines;
-    // A last line without a break still counts.
+    // Every LF ends a line, and so does every CR not followed by LF; a last line without a break
+    // still counts.
     const char last = data[size - 1];
-    if (last != '\n' && last != '\r')
-        ++lines;
-    return lines;
+    return int(countLineBreaks(data, size)) + (last != '\n' && last != '\r' ? 1 : 0);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "validator/core/byteset.h"
+
 namespace validator {
 
 struct PageLine {
@@ -22,7 +24,7 @@ struct PageLine {
 // may read whole blocks of bytes without minding the page's end.
 class PageBytes {
 public:
-    static constexpr std::size_t kPadding = 16;
+    static constexpr std::size_t kPadding = kBlockBytes;
 
     PageBytes() = default;
     // Room for size bytes, not yet written; throws std::bad_alloc.

@@ -13,10 +13,6 @@ bool isBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
-// The bytes each phase has to look at; every other byte is passed over in bulk.
-constexpr ByteSet kTextBytes("<\">&");
-constexpr ByteSet kTagBytes("'\"[#%-<>?");
-
 }  // namespace
 
 Scanner::Scanner(const PageText& page, const Options& options, Reporter& reporter, LinePosition& lines,
@@ -55,7 +51,8 @@ bool Scanner::scanText() {
     for (;;) {
         if (reporter_.stopped())
             return false;
-        while (pos_ < line_.textEnd && !kTextBytes.contains(data_[pos_])) ++pos_;
+        // The bytes the text phase has to look at; every other byte is passed over in bulk.
+        pos_ = std::size_t(findFirstOf<'<', '"', '>', '&'>(data_ + pos_, data_ + line_.textEnd) - data_);
         if (pos_ >= line_.textEnd) {
             if (!nextLine())
                 return false;
@@ -165,7 +162,9 @@ bool Scanner::scanTag(std::string_view* tagText) {
                 quoted_ = false;
             continue;
         }
-        while (pos_ < line_.textEnd && !kTagBytes.contains(data_[pos_])) ++pos_;
+        // The bytes the tag phase has to look at.
+        pos_ = std::size_t(
+            findFirstOf<'\'', '"', '[', '#', '%', '-', '<', '>', '?'>(data_ + pos_, data_ + line_.textEnd) - data_);
         if (pos_ >= line_.textEnd)
             continue;
         const char c = data_[pos_];
