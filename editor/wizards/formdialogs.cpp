@@ -108,8 +108,8 @@ QWidget* FormDialog::buildFirstStep() {
     auto* mailLayout = new QVBoxLayout(mailNotes);
     mailLayout->setContentsMargins(24, 0, 0, 0);
     mailLayout->addWidget(note(QStringLiteral(
-        "Un script de formulaire installé sur un serveur web (par défaut celui du serveur de Tramelle, "
-        "gratuit) envoie par e-mail les données qu'un visiteur saisit dans votre formulaire.")));
+        "Un script de formulaire installé sur un serveur web envoie par e-mail les données qu'un "
+        "visiteur saisit dans votre formulaire (voir l'aide pour indiquer l'adresse de ce script).")));
     mailLayout->addWidget(note(QStringLiteral(
         "Sélectionnez cette option si vous souhaitez créer un formulaire utilisant de script CGI.")));
 

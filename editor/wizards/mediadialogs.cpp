@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStyle>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QVideoWidget>
@@ -153,8 +154,17 @@ EmbedDialog::EmbedDialog(const MediaPage& page, QWidget* parent) : MediaWizardDi
                        "navigateur (un \"plug-in\")."));
     noteText->setReadOnly(true);
     noteText->setAccessibleName(QStringLiteral("Note"));
-    noteText->setFixedHeight(noteText->fontMetrics().lineSpacing() * 3 + 14);
     noteText->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // The three lines shown whole, without scroll bars.
+    const QFontMetrics metrics = noteText->fontMetrics();
+    int widest = 0;
+    for (const QString& line : noteText->toPlainText().split(u'\n'))
+        widest = qMax(widest, metrics.horizontalAdvance(line));
+    const int frame = 2 * (noteText->frameWidth() + int(noteText->document()->documentMargin())) + 4;
+    noteText->setMinimumWidth(widest + frame);
+    noteText->setFixedHeight(metrics.lineSpacing() * 3 + frame);
+    noteText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    noteText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     noteText->setFocusPolicy(Qt::NoFocus);
 
     file_ = new MediaFileField(

@@ -4,7 +4,10 @@
 // The program stays until it is ended.
 //
 //   tramelle-screens [PAGE] [--view apercu|site] [--menu OBJECTNAME] [--command OBJECTNAME]
-//                    [--tab TEXT] [--first-finding]
+//                    [--tab TEXT] [--first-finding] [--click OBJECTNAME]
+//
+// --click presses a button of the command's dialog, for the dialogs that open from another one.
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -31,6 +34,7 @@ struct Request {
     QString menu;
     QString command;
     QString tab;
+    QString click;
     bool firstFinding = false;
 };
 
@@ -47,6 +51,8 @@ Request parse(const QStringList& args) {
             r.command = value, ++i;
         else if (a == QLatin1String("--tab"))
             r.tab = value, ++i;
+        else if (a == QLatin1String("--click"))
+            r.click = value, ++i;
         else if (a == QLatin1String("--first-finding"))
             r.firstFinding = true;
         else
@@ -98,10 +104,12 @@ void act(shell::MainWindow& window, const Request& r) {
                 window.menuBar()->actionGeometry(menu->menuAction()).bottomLeft()));
     if (r.command.isEmpty())
         return;
-    whenDialogUp([tab = r.tab](QWidget* dialog) {
+    whenDialogUp([tab = r.tab, click = r.click](QWidget* dialog) {
         showTab(dialog, tab);
         fillIn(dialog);
         dialog->activateWindow();
+        if (auto* button = click.isEmpty() ? nullptr : dialog->findChild<QAbstractButton*>(click))
+            QTimer::singleShot(0, button, &QAbstractButton::click);
     });
     if (QAction* action = window.command(r.command))
         action->trigger();
