@@ -46,6 +46,7 @@ QPlainTextEdit* codeField(const QString& name) {
 
 QLabel* label(const QString& text, QWidget* buddy) {
     auto* made = new QLabel(text);
+    made->setTextFormat(Qt::PlainText);  // the captions name tags: "<HEAD>...</HEAD>"
     made->setBuddy(buddy);
     return made;
 }

@@ -1,11 +1,13 @@
 #include "referencedialogs.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
@@ -24,12 +26,15 @@ QFont boldArial() {
     return font;
 }
 
-QLineEdit* syntaxBox(const QString& name) {
-    auto* box = new QLineEdit;
+// The syntax lines run long: the box wraps them and shows a few lines at once.
+QPlainTextEdit* syntaxBox(const QString& name) {
+    auto* box = new QPlainTextEdit;
     box->setObjectName(name);
     box->setReadOnly(true);
     box->setFont(boldArial());
     box->setMinimumWidth(320);
+    box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    box->setFixedHeight(QFontMetrics(box->font()).lineSpacing() * 4 + 12);
     return box;
 }
 
@@ -115,7 +120,7 @@ HierarchicalReferenceDialog::HierarchicalReferenceDialog(std::function<QString()
 }
 
 QString HierarchicalReferenceDialog::syntax() const {
-    return syntax_->text();
+    return syntax_->toPlainText();
 }
 
 QString HierarchicalReferenceDialog::description() const {
@@ -138,15 +143,14 @@ void HierarchicalReferenceDialog::showNode(QTreeWidgetItem* item) {
         return;
     }
     const LookupResult found = lookUpTag(QStringLiteral("<") + item->text(0));
-    syntax_->setText(found.syntax);
-    syntax_->setCursorPosition(0);
+    syntax_->setPlainText(found.syntax);
     description_->setText(found.description);
 }
 
 void HierarchicalReferenceDialog::insert() {
-    if (syntax_->text().isEmpty())
+    if (syntax_->toPlainText().isEmpty())
         return;
-    replaceSelection_(referenceInsertion(syntax_->text(), selectedText_()));
+    replaceSelection_(referenceInsertion(syntax_->toPlainText(), selectedText_()));
 }
 
 InteractiveReference::InteractiveReference(QWidget* parent) : QWidget(parent) {
@@ -178,7 +182,7 @@ InteractiveReference::InteractiveReference(QWidget* parent) : QWidget(parent) {
 
     connect(input_, &QLineEdit::returnPressed, this, &InteractiveReference::lookUp);
     connect(info, &QPushButton::clicked, this, &InteractiveReference::lookUp);
-    connect(insert, &QToolButton::clicked, this, [this] { emit insertRequested(syntax_->text()); });
+    connect(insert, &QToolButton::clicked, this, [this] { emit insertRequested(syntax_->toPlainText()); });
 
     auto* top = new QHBoxLayout;
     top->addWidget(input_, 1);
@@ -191,7 +195,7 @@ InteractiveReference::InteractiveReference(QWidget* parent) : QWidget(parent) {
 }
 
 QString InteractiveReference::syntax() const {
-    return syntax_->text();
+    return syntax_->toPlainText();
 }
 
 QString InteractiveReference::description() const {
@@ -200,8 +204,7 @@ QString InteractiveReference::description() const {
 
 void InteractiveReference::lookUp() {
     const LookupResult found = lookUpTag(QStringLiteral("<") + input_->text());
-    syntax_->setText(found.syntax);
-    syntax_->setCursorPosition(0);
+    syntax_->setPlainText(found.syntax);
     description_->setText(found.description);
 }
 

@@ -9,6 +9,7 @@
 
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -35,7 +36,7 @@ private:
     std::function<QString()> selectedText_;
     std::function<void(const QString&)> replaceSelection_;
     QTreeWidget* tree_;
-    QLineEdit* syntax_;
+    QPlainTextEdit* syntax_;
     QLabel* description_;
 };
 
@@ -55,7 +56,7 @@ signals:
 private:
     void lookUp();
     QLineEdit* input_;
-    QLineEdit* syntax_;
+    QPlainTextEdit* syntax_;
     QLabel* description_;
 };
 

@@ -58,6 +58,7 @@ private slots:
     void componentEditedAndDeleted();
     void hierarchicalReferenceInsertsAroundTheSelection();
     void interactiveReferenceLooksUpAndInserts();
+    void helpPagesOfEveryDialog();
 
 private:
     PageEditor* openPage(const QString& text = kPage) {
@@ -280,12 +281,12 @@ void JavascriptDialogsTest::hierarchicalReferenceInsertsAroundTheSelection() {
         QVERIFY(tree->topLevelItem(0)->isExpanded());
         QCOMPARE(tree->topLevelItem(0)->text(0), QString("Hypertext Markup Langage"));
         tree->setCurrentItem(tree->findItems("TABLE", Qt::MatchExactly | Qt::MatchRecursive).first());
-        syntax = child<QLineEdit>(dialog, "syntaxBox")->text();
+        syntax = child<QPlainTextEdit>(dialog, "syntaxBox")->toPlainText();
         description = child<QLabel>(dialog, "descriptionLabel")->text();
         child<QPushButton>(dialog, "insertButton")->click();
         stillOpen = dialog->isVisible();
         tree->setCurrentItem(tree->findItems("Listes", Qt::MatchExactly | Qt::MatchRecursive).first());
-        QVERIFY(child<QLineEdit>(dialog, "syntaxBox")->text().isEmpty());
+        QVERIFY(child<QPlainTextEdit>(dialog, "syntaxBox")->toPlainText().isEmpty());
         QVERIFY(child<QLabel>(dialog, "descriptionLabel")->text().isEmpty());
         child<QPushButton>(dialog, "closeButton")->click();
     });
@@ -320,7 +321,7 @@ void JavascriptDialogsTest::interactiveReferenceLooksUpAndInserts() {
     const auto ask = [&](const QString& typed) {
         input->setText(typed);
         QTest::keyClick(input, Qt::Key_Return);
-        return QStringList{child<QLineEdit>(dock, "syntaxBox")->text(),
+        return QStringList{child<QPlainTextEdit>(dock, "syntaxBox")->toPlainText(),
                            child<QLabel>(dock, "descriptionLabel")->text()};
     };
     QCOMPARE(ask("table").at(1), QString("Définition d'un tableau."));
@@ -331,6 +332,41 @@ void JavascriptDialogsTest::interactiveReferenceLooksUpAndInserts() {
     child<QAbstractButton>(dock, "insertSyntaxButton")->click();
     QCOMPARE(page->wholeText(),
              "x<BR CLEAR={all|left|right} ID=\"chaine\" STYLE=\"chaine\" TITLE=\"chaine\">");
+}
+
+// Each "&Aide" opens its topic, and the page of that topic is written (no box says it is missing).
+void JavascriptDialogsTest::helpPagesOfEveryDialog() {
+    openPage();
+    const struct {
+        const char* command;
+        const char* dialog;
+        const char* close;
+        const char* topic;
+    } rows[] = {
+        {"pageJavascript", "TForm48", "cancelButton", "assistant_javascript.htm"},
+        {"toolsHierarchicalReference", "TForm42", "closeButton", "reference_html.htm"},
+        {"pageJavaEffects", "TForm50", "cancelButton", "effets_speciaux.htm"},
+    };
+    QStringList expected;
+    for (const auto& row : rows) {
+        onNextModal(row.dialog, [&](QWidget* dialog) {
+            child<QPushButton>(dialog, "helpButton")->click();
+            child<QPushButton>(dialog, row.close)->click();
+        });
+        window()->command(row.command)->trigger();
+        expected << row.topic;
+    }
+    runManager([&](QWidget* manager) {
+        onNextModal("TForm25", [&](QWidget* dialog) {
+            child<QPushButton>(dialog, "helpButton")->click();
+            child<QPushButton>(dialog, "cancelButton")->click();
+        });
+        child<QPushButton>(manager, "newButton")->click();
+        child<QPushButton>(manager, "closeButton")->click();
+    });
+    expected << "assistant_javascript.htm";
+    QCOMPARE(env->helpTopics, expected);
+    QVERIFY2(boxTexts().isEmpty(), qPrintable(boxTexts().join('\n')));
 }
 
 QTEST_MAIN(JavascriptDialogsTest)
