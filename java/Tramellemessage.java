@@ -125,10 +125,14 @@ public class Tramellemessage {
             g2.clipRect(0, entering ? (int) (height * gone) : 0, width, (int) Math.ceil(height * shown));
         else if (a.equals("wipeDown"))
             g2.clipRect(0, entering ? 0 : (int) (height * gone), width, (int) Math.ceil(height * shown));
-        else if (a.equals("zoomIn"))
-            scale = entering ? Math.max(0.01, shown) : 1 + gone * 3;
-        else if (a.equals("zoomOut"))
-            scale = entering ? 1 + gone * 3 : Math.max(0.01, shown);
+        else if (a.equals("zoomIn") || a.equals("zoomOut")) {
+            // Small to full size, or from a large size down to full size, and the way back; a
+            // message that is large while out of place fades with it, so that it is gone at the end.
+            boolean growing = a.equals("zoomIn") == entering;
+            scale = growing ? Math.max(0.01, shown) : 1 + gone * 3;
+            if (!growing)
+                g2.setComposite(AlphaComposite.getInstance(AlphaComposite.SRC_OVER, (float) shown));
+        }
         else if (a.equals("fade"))
             g2.setComposite(AlphaComposite.getInstance(AlphaComposite.SRC_OVER, (float) shown));
         g2.setFont(awtFont());

@@ -87,8 +87,14 @@
       case "wipeRight": ctx.rect(entering ? 0 : w * gone, 0, w * shown, h); ctx.clip(); break;
       case "wipeUp": ctx.rect(0, entering ? h * gone : 0, w, h * shown); ctx.clip(); break;
       case "wipeDown": ctx.rect(0, entering ? 0 : h * gone, w, h * shown); ctx.clip(); break;
-      case "zoomIn": scale = entering ? Math.max(0.01, shown) : 1 + gone * 3; break;
-      case "zoomOut": scale = entering ? 1 + gone * 3 : Math.max(0.01, shown); break;
+      case "zoomIn":
+      case "zoomOut":
+        // Small to full size, or from a large size down to full size, and the way back; a
+        // message that is large while out of place fades with it, so that it is gone at the end.
+        var growing = (animation === "zoomIn") === entering;
+        scale = growing ? Math.max(0.01, shown) : 1 + gone * 3;
+        if (!growing) ctx.globalAlpha = shown;
+        break;
       case "fade": ctx.globalAlpha = shown; break;
     }
     ctx.translate(w / 2 + dx, h / 2 + dy);
