@@ -1,6 +1,9 @@
 #include "sitereplace.h"
 
 #include <QFileInfo>
+#include <QMutex>
+#include <thread>
+#include <vector>
 
 #include "platform/atomicfile.h"
 #include "sitefiles.h"
@@ -67,6 +70,41 @@ FileReplacement replaceInFile(const QString& path, const QString& searched, cons
     }
     result.outcome = FileReplacement::Replaced;
     return result;
+}
+
+ReplaceRun replaceInFiles(const QStringList& paths, const QString& searched, const QString& replacement,
+                          Qt::CaseSensitivity cs, const std::atomic<bool>* stop,
+                          const std::function<void(int taken, const QString& path)>& progress) {
+    ReplaceRun run;
+    QMutex mutex;
+    std::atomic<int> next{0};
+    std::atomic<bool> failed{false};
+    const auto work = [&] {
+        for (;;) {
+            if ((stop && stop->load()) || failed.load())
+                return;
+            const int index = next.fetch_add(1);
+            if (index >= paths.size())
+                return;
+            if (progress)
+                progress(index + 1, paths[index]);
+            const FileReplacement r = replaceInFile(paths[index], searched, replacement, cs);
+            const QMutexLocker lock(&mutex);
+            if (r.outcome == FileReplacement::Replaced)
+                run.replaced << paths[index];
+            if ((r.outcome == FileReplacement::Unreadable || r.outcome == FileReplacement::Unwritable) &&
+                !failed.exchange(true))
+                run.error = r.error;
+        }
+    };
+    // Most of a file's time is the wait for its write to reach the disk: a few at once.
+    const int workers = int(std::min<qsizetype>(8, std::max<qsizetype>(1, paths.size())));
+    std::vector<std::thread> threads;
+    for (int i = 1; i < workers; ++i) threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads) t.join();
+    run.stopped = stop && stop->load() && next.load() < paths.size();
+    return run;
 }
 
 }  // namespace site

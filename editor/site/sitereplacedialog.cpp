@@ -176,38 +176,28 @@ void SiteReplaceDialog::startReplacing() {
     watcher_ = new QFutureWatcher<Outcome>(this);
     connect(watcher_, &QFutureWatcher<Outcome>::finished, this, &SiteReplaceDialog::finished);
     const QPointer<SiteReplaceDialog> self(this);
-    watcher_->setFuture(QtConcurrent::run([self, stop = stop_, folder = folder_, pages, searched = runSearched_,
+    QStringList paths;
+    for (const QString& page : pages) paths << folder_ + page;
+    watcher_->setFuture(QtConcurrent::run([self, stop = stop_, paths, searched = runSearched_,
                                            replacement = runReplacement_, cs = runCase_] {
-        Outcome outcome;
-        int done = 0;
-        for (const QString& page : pages) {
-            if (stop->load()) {
-                outcome.stopped = true;
-                break;
-            }
-            QMetaObject::invokeMethod(
-                self.data(), [self, done, name = page.section(u'/', -1)] {
-                    if (self)
-                        self->progress(done + 1, name);
-                },
-                Qt::QueuedConnection);
-            ++done;
-            const FileReplacement r = replaceInFile(folder + page, searched, replacement, cs);
-            if (r.outcome == FileReplacement::Replaced)
-                outcome.replaced << folder + page;
-            if (r.outcome == FileReplacement::Unreadable || r.outcome == FileReplacement::Unwritable) {
-                outcome.error = r.error;
-                break;
-            }
-        }
-        return outcome;
+        const ReplaceRun run = replaceInFiles(paths, searched, replacement, cs, stop.get(),
+                                              [self](int taken, const QString& path) {
+                                                  QMetaObject::invokeMethod(
+                                                      self.data(),
+                                                      [self, taken, name = path.section(u'/', -1)] {
+                                                          if (self)
+                                                              self->progress(taken, name);
+                                                      },
+                                                      Qt::QueuedConnection);
+                                              });
+        return Outcome{run.replaced, run.error, run.stopped};
     }));
 }
 
 void SiteReplaceDialog::progress(int done, const QString& name) {
     if (!watcher_)
         return;
-    gauge_->setValue(done);
+    gauge_->setValue(std::max(gauge_->value(), done));
     progressLabel_->setText(QStringLiteral("Remplacement en cours dans \"%1\"...").arg(name));
 }
 

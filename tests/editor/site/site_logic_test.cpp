@@ -190,6 +190,38 @@ TEST(Replace, BinaryPagesAndFailuresLeaveFilesWhole) {
     }
 }
 
+TEST(Replace, ManyFilesStopOnCancelAndOnTheFirstFailure) {
+    QTemporaryDir dir;
+    QStringList paths;
+    for (int i = 0; i < 40; ++i) {
+        paths << dir.filePath(QStringLiteral("p%1.htm").arg(i));
+        put(paths.back(), "un vieux mot\r\n");
+    }
+    put(dir.filePath("sans.htm"), "rien\r\n");
+    paths << dir.filePath("sans.htm");
+
+    // Cancelled before the start: no file is taken.
+    const std::atomic<bool> stopped{true};
+    const ReplaceRun none = replaceInFiles(paths, "vieux", "neuf", Qt::CaseSensitive, &stopped, {});
+    EXPECT_TRUE(none.stopped);
+    EXPECT_TRUE(none.replaced.isEmpty());
+    EXPECT_EQ(readAll(paths[0]), "un vieux mot\r\n");
+
+    std::atomic<int> told{0};
+    const ReplaceRun all =
+        replaceInFiles(paths, "vieux", "neuf", Qt::CaseSensitive, nullptr, [&told](int, const QString&) { ++told; });
+    EXPECT_FALSE(all.stopped);
+    EXPECT_TRUE(all.error.isEmpty());
+    EXPECT_EQ(all.replaced.size(), 40);
+    EXPECT_EQ(told.load(), 41);
+    for (int i = 0; i < 40; ++i) EXPECT_EQ(readAll(paths[i]), "un neuf mot\r\n");
+    EXPECT_FALSE(all.replaced.contains(dir.filePath("sans.htm")));
+
+    // A file that cannot be read stops the run with its reason.
+    const ReplaceRun failed = replaceInFiles({dir.filePath("absente.htm")}, "a", "b", Qt::CaseSensitive, nullptr, {});
+    EXPECT_TRUE(failed.error.contains("absente.htm"));
+}
+
 TEST(Statistics, ThreePagesAndOneImage) {
     SiteCounts counts;
     counts.total = 4;
