@@ -43,6 +43,25 @@ template <char... Bytes>
 #endif
 }
 
+// The first byte from 0x80 up in [from, end), or end; the same reading past end as findFirstOf.
+[[gnu::always_inline]] inline const char* findHighByte(const char* from, const char* end) {
+#if defined(__SSE2__)
+    for (const char* p = from; p < end; p += kBlockBytes) {
+        // The high bit of each byte is what the mask gathers.
+        const unsigned mask = unsigned(_mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))));
+        if (mask) {
+            const char* found = p + __builtin_ctz(mask);
+            return found < end ? found : end;
+        }
+    }
+    return end;
+#else
+    const char* p = from;
+    while (p < end && static_cast<unsigned char>(*p) < 0x80) ++p;
+    return p;
+#endif
+}
+
 // How many line breaks [data, data + size) holds: every LF, and every CR not followed by LF. The
 // byte after the end is read, and must be readable and not LF (a page's padding).
 inline std::size_t countLineBreaks(const char* data, std::size_t size) {

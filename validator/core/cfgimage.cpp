@@ -68,6 +68,11 @@ public:
         return true;
     }
 
+    // The bytes not yet read, and a step over bytes the caller has checked.
+    const char* here() const { return data_ + position_; }
+    const char* end() const { return data_ + size_; }
+    void passTo(const char* p) { position_ = std::size_t(p - data_); }
+
 private:
     std::int32_t wordAt(std::size_t at) const { return IntList(data_ + at, 1)[0]; }
 
@@ -105,6 +110,73 @@ private:
 class CfgImageReader {
 public:
     static bool readEntry(Walker& in, CfgEntry* e) {
+        // Nearly every entry of a sound file is read by the short path; whatever it does not take
+        // (a fault included) is read again by the checked one, which says what is wrong.
+        return readSoundEntry(in, e) || readCheckedEntry(in, e);
+    }
+
+private:
+    // The checks of readCheckedEntry, in one pass over the record with nothing kept on failure.
+    static bool readSoundEntry(Walker& in, CfgEntry* e) {
+        const char* p = in.here();
+        const char* const end = in.end();
+        auto word = [](const char* at) { return IntList(at, 1)[0]; };
+        auto string = [&](std::string_view* out) {
+            if (end - p < 8 || word(p) != kRecordMarker)
+                return false;
+            const std::int32_t length = word(p + 4);
+            if (length < 0 || length > kMaxStringLength || end - p - 8 < length)
+                return false;
+            *out = std::string_view(p + 8, std::size_t(length));
+            p += 8 + length;
+            return true;
+        };
+        auto list = [&](IntList* out) {
+            if (end - p < 8 || word(p) != kRecordMarker)
+                return false;
+            const std::int32_t count = word(p + 4);
+            if (count < 0 || (end - p - 8) / 4 < count)
+                return false;
+            *out = IntList(p + 8, count);
+            p += 8 + 4 * std::ptrdiff_t(count);
+            return true;
+        };
+        if (end - p < 16)
+            return false;
+        const std::int32_t version = word(p);
+        if (version != 1 && version != 2)
+            return false;
+        e->id_ = word(p + 4);
+        e->builtinCode_ = word(p + 8);
+        e->category_ = word(p + 12);
+        p += 16;
+        if (version == 1) {
+            if (end - p < 20)
+                return false;
+            e->options_ = IntList(p, 5);
+            p += 20;
+        }
+        if (!string(&e->name_))
+            return false;
+        for (IntList& l : e->lists_)
+            if (!list(&l))
+                return false;
+        if (version == 2) {
+            if (!list(&e->options_) || end - p < 4)
+                return false;
+            const std::int32_t messages = word(p);
+            p += 4;
+            if (messages < 0)
+                return false;
+            for (int k = 0; k < std::min(messages, std::int32_t(kMessageCount)); ++k)
+                if (!string(&e->messages_[k]))
+                    return false;
+        }
+        in.passTo(p);
+        return true;
+    }
+
+    static bool readCheckedEntry(Walker& in, CfgEntry* e) {
         std::int32_t version = 0;
         if (!in.readInt(&version))
             return false;

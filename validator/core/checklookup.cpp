@@ -182,13 +182,6 @@ std::vector<int> CheckLookup::indexTable(int table, NameIds& names, IdsByName* b
     return nameOfId;
 }
 
-const CfgEntry* CheckLookup::entry(int table, int id) const {
-    if (table < 0 || table >= kTableCount)
-        return nullptr;
-    const int position = image_.positionOf(table, id);
-    return position >= 0 ? &image_.entryAt(table, position) : nullptr;
-}
-
 int CheckLookup::position(int table, int id) const {
     if (table < 0 || table >= kTableCount)
         return INT_MAX;
@@ -199,24 +192,6 @@ int CheckLookup::position(int table, int id) const {
 std::string_view CheckLookup::name(int table, int id) const {
     const CfgEntry* e = entry(table, id);
     return e ? e->name() : std::string_view();
-}
-
-Activity CheckLookup::activity(const CfgEntry& e) const {
-    if (e.category() < 0 || std::size_t(e.category()) >= categoryActivity_.size())
-        return Activity::Inactive;
-    return categoryActivity_[std::size_t(e.category())];
-}
-
-int CheckLookup::tagNameId(int tagId) const {
-    if (tagId < 0 || std::size_t(tagId) >= tagNameOfId_.size())
-        return -1;
-    return tagNameOfId_[std::size_t(tagId)];
-}
-
-int CheckLookup::attributeNameIdOf(int attributeId) const {
-    if (attributeId < 0 || std::size_t(attributeId) >= attributeNameOfId_.size())
-        return -1;
-    return attributeNameOfId_[std::size_t(attributeId)];
 }
 
 const TagFacts* CheckLookup::tagFacts(int tagId) const {
@@ -249,13 +224,26 @@ const TagFacts* CheckLookup::tagFacts(int tagId) const {
 }
 
 void CheckLookup::gatherAttributes(const CfgEntry& tag, TagAttributes* attributes) const {
+    attributes->attributes.reserve(std::size_t(tag.list(2).size()));
+    // Most attributes are listed for many tags: what the check asks of one is read once.
+    if (attributeFacts_.empty())
+        attributeFacts_.assign(std::size_t(image_.idLimit(kAttributeTable)), AttributeFacts());
     for (const std::int32_t id : tag.list(2)) {
-        const CfgEntry* a = entry(kAttributeTable, id);
-        if (!a)
+        if (id < 0 || std::size_t(id) >= attributeFacts_.size())
             continue;
-        attributes->attributes.push_back(
-            TagAttribute{id, a, attributeNameIdOf(id), activity(*a), a->option(0) == 3, a->option(1) == 1});
-        if (a->builtinCode() == 1)
+        AttributeFacts& facts = attributeFacts_[std::size_t(id)];
+        if (!facts.read) {
+            facts.read = true;
+            if (const CfgEntry* a = entry(kAttributeTable, id)) {
+                facts.attribute =
+                    TagAttribute{id, a, attributeNameIdOf(id), activity(*a), a->option(0) == 3, a->option(1) == 1};
+                facts.ignoreAll = a->builtinCode() == 1;
+            }
+        }
+        if (!facts.attribute.entry)
+            continue;
+        attributes->attributes.push_back(facts.attribute);
+        if (facts.ignoreAll)
             attributes->ignoreAll = true;
     }
     for (std::size_t k = 0; k < attributes->attributes.size(); ++k) {

@@ -118,12 +118,22 @@ class CheckLookup {
 public:
     explicit CheckLookup(const CfgImage& image);
 
-    const CfgEntry* entry(int table, int id) const;
+    // Looked up for every attribute and value a page holds: kept in line with the callers.
+    const CfgEntry* entry(int table, int id) const {
+        if (table < 0 || table >= kTableCount)
+            return nullptr;
+        const int position = image_.positionOf(table, id);
+        return position >= 0 ? &image_.entryAt(table, position) : nullptr;
+    }
     // Sorted position of an id in its table; a large number for an id that is not in use.
     int position(int table, int id) const;
     std::string_view name(int table, int id) const;
 
-    Activity activity(const CfgEntry& entry) const;
+    Activity activity(const CfgEntry& entry) const {
+        if (entry.category() < 0 || std::size_t(entry.category()) >= categoryActivity_.size())
+            return Activity::Inactive;
+        return categoryActivity_[std::size_t(entry.category())];
+    }
     bool hasActiveCategory() const { return !image_.activeCategories().empty(); }
 
     // The tag names: every distinct name has an id in tagNames(); the ids of the entries of a name
@@ -158,8 +168,14 @@ private:
     };
     // Names every entry of a table; the name id of each entry's id.
     std::vector<int> indexTable(int table, NameIds& names, IdsByName* byName);
-    int tagNameId(int tagId) const;
-    int attributeNameIdOf(int attributeId) const;
+    int tagNameId(int tagId) const {
+        return tagId >= 0 && std::size_t(tagId) < tagNameOfId_.size() ? tagNameOfId_[std::size_t(tagId)] : -1;
+    }
+    int attributeNameIdOf(int attributeId) const {
+        return attributeId >= 0 && std::size_t(attributeId) < attributeNameOfId_.size()
+                   ? attributeNameOfId_[std::size_t(attributeId)]
+                   : -1;
+    }
 
     const CfgImage& image_;
     void gatherAttributes(const CfgEntry& tag, TagAttributes* attributes) const;
@@ -167,6 +183,12 @@ private:
                      int TagRange::Places::*place, TagRange* range) const;
 
     mutable std::vector<std::unique_ptr<TagFacts>> tagFacts_;
+    struct AttributeFacts {
+        bool read = false;
+        bool ignoreAll = false;  // "(ignore all)"
+        TagAttribute attribute{-1, nullptr, -1, Activity::Inactive, false, false};  // entry null: id not in use
+    };
+    mutable std::vector<AttributeFacts> attributeFacts_;  // by attribute id, read on first use
     std::vector<Activity> categoryActivity_;
     NameIds tagNames_, attributeNames_, entityNames_;
     IdsByName tagsByName_, entitiesByName_;

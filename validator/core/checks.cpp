@@ -168,12 +168,9 @@ void CheckRun::checkHighBytes() {
     PageLine line;
     std::size_t start = 0;
     for (int number = 1; !reporter_.stopped() && page_.lineAt(start, &line); ++number, start = line.next) {
-        for (unsigned char c : line.text(page_.data())) {
-            if (c >= 0x80) {
-                reporter_.error(Finding::HighByte, {}, {}, number);
-                break;
-            }
-        }
+        const char* const textEnd = page_.data() + line.textEnd;
+        if (findHighByte(page_.data() + line.begin, textEnd) != textEnd)
+            reporter_.error(Finding::HighByte, {}, {}, number);
     }
 }
 

@@ -260,11 +260,6 @@ constexpr std::array<std::string_view, 31> kSpecialEntities = {
     "rsquo", "sbquo", "Scaron", "scaron", "thinsp", "tilde", "Yuml",   "zwj",  "zwnj"};
 
 template <std::size_t N>
-bool containsExactly(const std::array<std::string_view, N>& names, std::string_view name) {
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
-
-template <std::size_t N>
 std::optional<std::string_view> findNoCase(const std::array<std::string_view, N>& names,
                                            std::string_view name) {
     for (std::string_view n : names)
@@ -355,9 +350,23 @@ std::optional<Finding> quotationError(int rule, QuoteKind quote, bool quotesEqui
     }
 }
 
+namespace {
+
+// Every built-in entity name once, sorted at compile time: each entity of a page is looked up here.
+constexpr auto kSortedBuiltinEntities = [] {
+    std::array<std::string_view, kHtml2Entities.size() + kMathGreekSymbolEntities.size() + kSpecialEntities.size()>
+        names{};
+    auto end = std::copy(kHtml2Entities.begin(), kHtml2Entities.end(), names.begin());
+    end = std::copy(kMathGreekSymbolEntities.begin(), kMathGreekSymbolEntities.end(), end);
+    std::copy(kSpecialEntities.begin(), kSpecialEntities.end(), end);
+    std::sort(names.begin(), names.end());
+    return names;
+}();
+
+}  // namespace
+
 bool isBuiltinEntity(std::string_view name) {
-    return containsExactly(kHtml2Entities, name) || containsExactly(kMathGreekSymbolEntities, name) ||
-           containsExactly(kSpecialEntities, name);
+    return std::binary_search(kSortedBuiltinEntities.begin(), kSortedBuiltinEntities.end(), name);
 }
 
 std::span<const std::string_view> builtinEntityNames(BuiltinEntityGroup group) {
