@@ -453,7 +453,20 @@ void SiteMap::buildMap() {
         return;
     for (;;) {
         const QString root = QDir(folder).absolutePath();
-        const SitePages found = offThread<SitePages>([root] { return findSitePages(root); });
+        status_->setText(QStringLiteral("Recherche des pages du site..."));
+        const QPointer<QLabel> status = status_;
+        const SitePages found = offThread<SitePages>([root, status] {
+            return findSitePages(root, nullptr, [status](int count) {
+                QMetaObject::invokeMethod(
+                    status.data(),
+                    [status, count] {
+                        if (status)
+                            status->setText(QStringLiteral("Recherche des pages du site : %1 trouvées").arg(count));
+                    },
+                    Qt::QueuedConnection);
+            });
+        });
+        status_->clear();
         if (!found.paths.isEmpty()) {
             files_.emplace(root);
             pages_ = found.paths;
@@ -585,8 +598,18 @@ void SiteMap::drawRow(PageBox* parent) {
     const SiteFiles files = *files_;
     const QString parentPath = parent->sitePath();
     status_->setText(QStringLiteral("Lecture des pages liées..."));
-    const std::vector<MapEntry> entries = offThread<std::vector<MapEntry>>([files, parentPath] {
-        return mapEntries(files, parentPath, linksOfPage(files, parentPath));
+    const QPointer<QLabel> status = status_;
+    const std::vector<MapEntry> entries = offThread<std::vector<MapEntry>>([files, parentPath, status] {
+        const QStringList links = linksOfPage(files, parentPath);
+        return mapEntries(files, parentPath, links, nullptr, [status, count = links.size()](int done) {
+            QMetaObject::invokeMethod(
+                status.data(),
+                [status, done, count] {
+                    if (status)
+                        status->setText(QStringLiteral("Lecture des pages liées : %1 sur %2").arg(done).arg(count));
+                },
+                Qt::QueuedConnection);
+        });
     });
     status_->clear();
     if (entries.empty())

@@ -115,7 +115,7 @@ SiteReplaceDialog::SiteReplaceDialog(const QString& folder, const QStringList& p
     layout->addWidget(panes, 1);
     layout->addWidget(buttons);
 
-    connect(allPages_, &QCheckBox::clicked, this, &SiteReplaceDialog::onAllPagesClicked);
+    connect(allPages_, &QCheckBox::toggled, this, &SiteReplaceDialog::onAllPagesClicked);
     connect(replaceButton_, &QPushButton::clicked, this, &SiteReplaceDialog::startReplacing);
     connect(closeButton_, &QPushButton::clicked, this, &SiteReplaceDialog::reject);
     connect(help, &QPushButton::clicked, this, [this] { emit helpRequested(kReplaceHelpTopic); });
