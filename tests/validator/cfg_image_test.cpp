@@ -38,8 +38,11 @@ void expectSameAsDecoded(const CfgImage& image, const std::string& bytes) {
         for (int id = -1; id <= decoded.idMaps[t].count(); ++id)
             EXPECT_EQ(image.positionOf(t, id), decoded.idMaps[t].at(id)) << id;
         for (int p = 0; p < image.entryCount(t); ++p) {
-            const CfgEntry& got = image.entryAt(t, p);
             const TagStore& want = *decoded.entries[t][std::size_t(p)];
+            // What the index is built from, before the entry is read, then the entry itself.
+            EXPECT_EQ(image.entryIdAt(t, p), want.id);
+            EXPECT_EQ(image.entryNameAt(t, p), want.name.view());
+            const CfgEntry& got = image.entryAt(t, p);
             EXPECT_EQ(got.id(), want.id);
             EXPECT_EQ(got.builtinCode(), want.builtinCode);
             EXPECT_EQ(got.category(), want.category);

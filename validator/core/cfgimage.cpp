@@ -244,19 +244,28 @@ std::unique_ptr<CfgImage> CfgImage::read(std::unique_ptr<CfgImage> image, std::s
     }
     in.readList(&image->activeCategories_, "the active categories");
     for (IntList& map : image->idMaps_) in.readList(&map, "an id map");
+    // Every record is read to check it, and only its place kept.
+    const char* const start = image->bytes_.data();
     for (int t = 0; t < kTableCount && !in.failed(); ++t) {
-        std::vector<CfgEntry>& entries = image->entries_[t];
-        entries.reserve(std::size_t(counts[t]));
-        for (int k = 0; k < counts[t] && !in.failed(); ++k) CfgImageReader::readEntry(in, &entries.emplace_back());
+        std::vector<Place>& places = image->places_[t];
+        places.reserve(std::size_t(counts[t]));
+        for (int k = 0; k < counts[t] && !in.failed(); ++k) {
+            const std::uint32_t record = std::uint32_t(in.here() - start);
+            CfgEntry entry;
+            if (CfgImageReader::readEntry(in, &entry))
+                places.push_back(Place{record, entry.id(), std::uint32_t(entry.name().data() - start),
+                                       std::uint32_t(entry.name().size())});
+        }
+        image->entries_[t].resize(places.size());
     }
     if (in.failed())
         return failWith(in.reason());
 
     // The id maps must agree with the entries, as checkIdMaps wants.
     for (int t = 0; t < kTableCount; ++t) {
-        const std::vector<CfgEntry>& entries = image->entries_[t];
+        const std::vector<Place>& places = image->places_[t];
         const IntList& map = image->idMaps_[t];
-        const int n = int(entries.size());
+        const int n = int(places.size());
         int mapped = 0;
         for (const std::int32_t p : map) {
             if (p < -1 || p >= n)
@@ -265,7 +274,7 @@ std::unique_ptr<CfgImage> CfgImage::read(std::unique_ptr<CfgImage> image, std::s
                 ++mapped;
         }
         for (int p = 0; p < n; ++p) {
-            const std::int32_t id = entries[std::size_t(p)].id();
+            const std::int32_t id = places[std::size_t(p)].id;
             if (map.at(id) != p || id < 0)
                 return failWith("table " + std::to_string(t) + "'s id map does not place id " + std::to_string(id) +
                                 " at " + std::to_string(p));
@@ -275,6 +284,16 @@ std::unique_ptr<CfgImage> CfgImage::read(std::unique_ptr<CfgImage> image, std::s
                             std::to_string(n) + " entries");
     }
     return image;
+}
+
+const CfgEntry& CfgImage::readEntryAt(int table, int position) const {
+    std::unique_ptr<CfgEntry>& entry = entries_[table][std::size_t(position)];
+    entry = std::make_unique<CfgEntry>();
+    // The record was read whole when the image was opened: it reads again the same.
+    Walker in(bytes_);
+    in.passTo(bytes_.data() + places_[table][std::size_t(position)].record);
+    CfgImageReader::readEntry(in, entry.get());
+    return *entry;
 }
 
 std::unique_ptr<CfgImage> CfgImage::of(const CfgContents& contents) {

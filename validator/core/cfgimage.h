@@ -92,9 +92,19 @@ public:
     // store holds.
     static std::unique_ptr<CfgImage> of(const CfgContents& contents);
 
-    int entryCount(int table) const { return int(entries_[table].size()); }
-    // Entries in the file's (sorted) order.
-    const CfgEntry& entryAt(int table, int position) const { return entries_[table][std::size_t(position)]; }
+    int entryCount(int table) const { return int(places_[table].size()); }
+    // Entries in the file's (sorted) order. An entry is read from its record when first asked
+    // for: a check uses few of them.
+    const CfgEntry& entryAt(int table, int position) const {
+        const std::unique_ptr<CfgEntry>& read = entries_[table][std::size_t(position)];
+        return read ? *read : readEntryAt(table, position);
+    }
+    // What every entry is indexed by, without reading the entry.
+    std::int32_t entryIdAt(int table, int position) const { return places_[table][std::size_t(position)].id; }
+    std::string_view entryNameAt(int table, int position) const {
+        const Place& place = places_[table][std::size_t(position)];
+        return bytes_.substr(place.nameAt, place.nameLength);
+    }
     // One more than the largest id a table can hold: the length of its id map.
     int idLimit(int table) const { return idMaps_[table].size(); }
     // The sorted position of an id; -1 for an id not in use.
@@ -104,13 +114,22 @@ public:
 private:
     CfgImage() = default;
     static std::unique_ptr<CfgImage> read(std::unique_ptr<CfgImage> image, std::string* reason);
+    const CfgEntry& readEntryAt(int table, int position) const;
+
+    // Where an entry's record lies in the bytes, with its id and name.
+    struct Place {
+        std::uint32_t record;
+        std::int32_t id;
+        std::uint32_t nameAt, nameLength;
+    };
 
     std::string ownBytes_;
     platform::MappedFile mappedFile_;
     std::string_view bytes_;
     IntList activeCategories_;
     IntList idMaps_[kTableCount];
-    std::vector<CfgEntry> entries_[kTableCount];
+    std::vector<Place> places_[kTableCount];
+    mutable std::vector<std::unique_ptr<CfgEntry>> entries_[kTableCount];  // null until first read
 };
 
 }  // namespace validator

@@ -162,20 +162,18 @@ std::vector<int> CheckLookup::indexTable(int table, NameIds& names, IdsByName* b
     const int count = image_.entryCount(table);
     std::vector<int> nameOfId(std::size_t(image_.idLimit(table)), -1);
     names.reserve(std::size_t(count));
-    for (int position = 0; position < count; ++position) {
-        const CfgEntry& entry = image_.entryAt(table, position);
-        nameOfId[std::size_t(entry.id())] = names.intern(entry.name());
-    }
+    for (int position = 0; position < count; ++position)
+        nameOfId[std::size_t(image_.entryIdAt(table, position))] = names.intern(image_.entryNameAt(table, position));
     if (byName) {
         // Counted, then placed: the ids of a name stay in sorted order.
         byName->starts.assign(std::size_t(names.size()) + 1, 0);
         for (int position = 0; position < count; ++position)
-            ++byName->starts[std::size_t(nameOfId[std::size_t(image_.entryAt(table, position).id())]) + 1];
+            ++byName->starts[std::size_t(nameOfId[std::size_t(image_.entryIdAt(table, position))]) + 1];
         for (std::size_t k = 1; k < byName->starts.size(); ++k) byName->starts[k] += byName->starts[k - 1];
         std::vector<int> next(byName->starts.begin(), byName->starts.end() - 1);
         byName->ids.resize(std::size_t(count));
         for (int position = 0; position < count; ++position) {
-            const int id = image_.entryAt(table, position).id();
+            const int id = image_.entryIdAt(table, position);
             byName->ids[std::size_t(next[std::size_t(nameOfId[std::size_t(id)])]++)] = id;
         }
     }
