@@ -7,8 +7,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWebEnginePage>
+#include <QWebEngineView>
 #include <QtTest>
 
+#include "components/javaeffects.h"
 #include "components/javascript.h"
 #include "platform/atomicfile.h"
 #include "platform/paths.h"
@@ -62,6 +64,7 @@ private slots:
     void sampleRunsWithoutError_data();
     void sampleRunsWithoutError();
     void everySampleIsTested();
+    void bannerScriptPlaysEveryAnimation();
 };
 
 // File, then a script whose answer must be true once the page has loaded.
@@ -140,6 +143,55 @@ void JavascriptSamplesTest::everySampleIsTested() {
     const QStringList shipped =
         QDir(platform::resourcesFolder() + "home/jscript/").entryList({"*.jck"}, QDir::Files, QDir::Name);
     QCOMPARE(shipped.size(), 8);
+}
+
+// The script that plays the text effects where no applet runs: one banner for every animation, each
+// message coming in and going out with it, at full speed; no script error, every applet replaced,
+// and every banner gone round its messages.
+void JavascriptSamplesTest::bannerScriptPlaysEveryAnimation() {
+    QString body;
+    for (size_t i = 0; i < animationChoices().size(); ++i) {
+        std::vector<Message> messages(2);
+        messages[0].enter = messages[0].exit = animationKeyword(int(i));
+        messages[0].pause = 0;
+        messages[0].aspect = i % 2 ? kEmbossed : QStringLiteral("Normal");
+        messages[1].text = QStringLiteral("Deuxième \"message\"");
+        messages[1].enter = QStringLiteral("fade");
+        // A hundred frames a second, each animation two frames long.
+        body += appletText(messages)
+                    .replace(QStringLiteral("\"fps\" value=\"20\""), QStringLiteral("\"fps\" value=\"100\""))
+                    .replace(QStringLiteral("\"cpf\" value=\"2\""), QStringLiteral("\"cpf\" value=\"100\""));
+    }
+    QTemporaryDir dir;
+    QByteArray script;
+    QVERIFY(platform::readWholeFile(platform::resourcesFolder() + "home/effets/tramellemsgs.js", &script));
+    QVERIFY(platform::writeFileAtomically(dir.path() + "/tramellemsgs.js", script));
+    const QString pageFile = dir.path() + "/bandeaux.htm";
+    QVERIFY(platform::writeFileAtomically(pageFile, effectPreviewPage(body, "tramellemsgs.js").toUtf8()));
+
+    RecordingPage page;
+    // Shown, so that the engine does not slow the timers of a page nobody sees.
+    QWebEngineView view;
+    view.setPage(&page);
+    view.resize(400, 300);
+    view.show();
+    QEventLoop loading;
+    connect(&page, &QWebEnginePage::loadFinished, &loading, &QEventLoop::quit);
+    page.load(QUrl::fromLocalFile(pageFile));
+    QTimer::singleShot(20000, &loading, &QEventLoop::quit);
+    loading.exec();
+    const int count = int(animationChoices().size());
+    QCOMPARE(run(page, "document.getElementsByTagName('applet').length").toInt(), 0);
+    QCOMPARE(run(page, "tramelleBanners.length").toInt(), count);
+    QCOMPARE(run(page, "tramelleBanners[1].messages[1].text").toString(), QString("Deuxième \"message\""));
+    // Each banner comes back to its first message after showing the second one.
+    run(page,
+        "tramelleBanners.forEach(function(b) { b.seen = {}; b.watch = setInterval(function() { "
+        "b.seen[b.current] = true; }, 5); })");
+    QTRY_COMPARE_WITH_TIMEOUT(
+        run(page, "tramelleBanners.filter(function(b) { return b.seen[0] && b.seen[1]; }).length").toInt(),
+        count, 20000);
+    QVERIFY2(page.errors.isEmpty(), qPrintable(page.errors.join('\n')));
 }
 
 QTEST_MAIN(JavascriptSamplesTest)
