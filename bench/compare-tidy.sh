@@ -4,6 +4,8 @@
 #   - one process per page over the whole corpus, both programs in turn on each page;
 #   - the largest page alone, both programs in turn several times (medians);
 #   - peak memory on the largest page (/usr/bin/time -v);
+#   - CPU seconds beside the wall times, and the limits: /bin/true started once per page, and one
+#     plain pass (cat, wc -l) over the largest page;
 #   - every results file complete (ends with ENDOFFILE=YES).
 # tramellehtml runs as the editor starts it (-h), with the shipped configuration and the default
 # options, in a registry and program folder of its own.
@@ -70,6 +72,26 @@ largest_both() {
     }
     END { printf "%.6f %.6f\n", median(a, NR), median(b, NR) }'
 }
+# CPU seconds (user + system) of one process per page over the corpus, for one program: other
+# work on the machine stretches wall time far more than CPU time.
+cpu_per_page() {
+  local out
+  out=$(for p in "${PAGES[@]}"; do "$@" "$p" >/dev/null 2>&1 || true; done; times)
+  echo "$out" | awk 'NR == 2 { gsub(/[ms]/, " "); print $1 * 60 + $2 + $3 * 60 + $4 }'
+}
+# The same on the largest page, per run.
+cpu_largest() {
+  local out
+  out=$(for _ in $(seq "$REPEAT"); do "$@" "$LARGEST" >/dev/null 2>&1 || true; done; times)
+  echo "$out" | awk -v n="$REPEAT" 'NR == 2 { gsub(/[ms]/, " "); print ($1 * 60 + $2 + $3 * 60 + $4) / n }'
+}
+# Median wall seconds of a command on the largest page.
+median_largest() {
+  for _ in $(seq "$REPEAT"); do
+    local t0=$EPOCHREALTIME; "$@" "$LARGEST" >/dev/null 2>&1 || true; echo "$t0 $EPOCHREALTIME"
+  done | awk '{ printf "%.6f\n", $2 - $1 }' | sort -g |
+    awk '{ v[NR] = $1 } END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
 peak_kb() { { /usr/bin/time -v "$@" "$LARGEST" 2>&1 >/dev/null || true; } | sed -n 's/.*Maximum resident set size (kbytes): //p'; }
 
 
@@ -86,16 +108,39 @@ m_check=$(peak_kb "${CHECK[@]}")
 empty=$WORK/pages/empty.htm; : > "$empty"
 e_start=$(now); for _ in $(seq 200); do "$VALIDATOR" -h "$empty" >/dev/null 2>&1 || true; done; e_end=$(now)
 
+c_tidy=$(cpu_per_page "${TIDY[@]}")
+c_check=$(cpu_per_page "${CHECK[@]}")
+c_none=$(cpu_per_page /bin/true)
+# What any program started once per page costs here: /bin/true, in turn with tidy like the check.
+t_none=$(for p in "${PAGES[@]}"; do
+  t0=$EPOCHREALTIME; "${TIDY[@]}" "$p" >/dev/null 2>&1 || true; t1=$EPOCHREALTIME
+  /bin/true "$p"; t2=$EPOCHREALTIME; echo "$t0 $t1 $t2"
+done | awk '{ a += $2 - $1; b += $3 - $2 } END { printf "%.6f %.6f\n", a, b }')
+l_ctidy=$(cpu_largest "${TIDY[@]}")
+l_ccheck=$(cpu_largest "${CHECK[@]}")
+# One pass over the largest page by a program that does nothing else: reading it, and finding its
+# line ends.
+l_cat=$(median_largest cat)
+l_wc=$(median_largest wc -l)
+
 pps() { echo "$COUNT / $1" | bc -l; }
 mbs() { echo "$LARGEST_BYTES / $1 / 1000000" | bc -l; }
 printf '\none process per page over the corpus\n'
 printf '  tidy          %8.1f pages/s  %6.1f MB/s\n' "$(pps "$t_tidy")" "$(echo "$BYTES / $t_tidy / 1000000" | bc -l)"
-printf '  tramellehtml  %8.1f pages/s  %6.1f MB/s   ratio %.2f (target >= 1)\n' "$(pps "$t_check")" \
+printf '  tramellehtml  %8.1f pages/s  %6.1f MB/s   ratio %.2f (target >= 2)\n' "$(pps "$t_check")" \
   "$(echo "$BYTES / $t_check / 1000000" | bc -l)" "$(echo "$t_tidy / $t_check" | bc -l)"
+read -r n_tidy n_none <<< "$t_none"
+printf '  /bin/true     %8.1f pages/s                ratio %.2f (the most a program started per page reaches)\n' \
+  "$(pps "$n_none")" "$(echo "$n_tidy / $n_none" | bc -l)"
+printf '  CPU seconds: tidy %.3f, tramellehtml %.3f (ratio %.2f), /bin/true %.3f\n' "$c_tidy" "$c_check" \
+  "$(echo "$c_tidy / $c_check" | bc -l)" "$c_none"
 printf '  complete results files: %d of %d\n' "$complete" "$COUNT"
 printf '\nlargest page (%s, %d bytes), median of %d runs each, in turn\n' "${LARGEST#$WORK/pages/}" "$LARGEST_BYTES" "$REPEAT"
 printf '  tidy          %8.1f MB/s   peak %7.1f MB\n' "$(mbs "$l_tidy")" "$(echo "$m_tidy / 1024" | bc -l)"
-printf '  tramellehtml  %8.1f MB/s   peak %7.1f MB   ratio %.2f (target >= 5)\n' "$(mbs "$l_check")" \
+printf '  tramellehtml  %8.1f MB/s   peak %7.1f MB   ratio %.2f (target >= 10)\n' "$(mbs "$l_check")" \
   "$(echo "$m_check / 1024" | bc -l)" "$(echo "$l_tidy / $l_check" | bc -l)"
-printf '  peak memory limit 3 x page + 32 MB = %.1f MB\n' "$(echo "(3 * $LARGEST_BYTES / 1048576) + 32" | bc -l)"
+printf '  peak memory limit 2 x page + 4 MB = %.1f MB\n' "$(echo "(2 * $LARGEST_BYTES / 1048576) + 4" | bc -l)"
+printf '  CPU seconds per run: tidy %.4f, tramellehtml %.4f (ratio %.2f)\n' "$l_ctidy" "$l_ccheck" \
+  "$(echo "$l_ctidy / $l_ccheck" | bc -l)"
+printf '  one pass alone: cat %.1f MB/s, wc -l %.1f MB/s (process start included)\n' "$(mbs "$l_cat")" "$(mbs "$l_wc")"
 printf '\nempty page: %.2f ms per check (process start included)\n' "$(echo "($e_end - $e_start) / 200 * 1000" | bc -l)"
