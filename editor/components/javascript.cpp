@@ -83,7 +83,10 @@ std::optional<Component> readComponent(const QByteArray& bytes, const QString& f
     if (ini.sectionNames().isEmpty())
         return std::nullopt;
     Component c;
-    c.name = ini.value(kIdentification, QStringLiteral("nom")).value_or(QStringLiteral("sans nom"));
+    c.name = ini.value(kIdentification, QStringLiteral("nom")).value_or(QString());
+    // A blank name would be a blank line in the lists, which nobody could pick out.
+    if (c.name.trimmed().isEmpty())
+        c.name = QStringLiteral("sans nom");
     c.bodyAttribute = ini.rawValue(kBody, QStringLiteral("source")).value_or(QString());
     c.file = file;
     const auto description = readLines(ini, kIdentification);

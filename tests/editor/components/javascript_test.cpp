@@ -119,6 +119,9 @@ TEST(ComponentFile, ReadsItsSectionsWithTheirDefaults) {
     EXPECT_EQ(bare->description, kNoDescription);
     EXPECT_EQ(bare->headCode, kCrLf);
     EXPECT_EQ(bare->bodyAttribute, "");
+
+    // A name left blank reads as the default too.
+    EXPECT_EQ(readComponent("[identification]\r\nnom=  \r\n", "/x/blanc.jck")->name, "sans nom");
 }
 
 TEST(ComponentFile, DamagedFilesAreRefused) {
