@@ -28,6 +28,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <limits>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -282,6 +283,9 @@ SiteMap::SiteMap(shell::EditorHost& host, QMenu* ftpMenu) : QObject(&host), host
     view_->setFrameShape(QFrame::Panel);
     view_->setFrameShadow(QFrame::Sunken);
     view_->setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
+    view_->setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
+    // Ctrl + the mouse wheel zooms the map, so that a wide site can be seen whole.
+    view_->viewport()->installEventFilter(this);
     status_ = new QLabel;
     status_->setObjectName(QStringLiteral("mapStatus"));
     QWidget* area = host.area(shell::Area::SiteMap);
@@ -296,6 +300,20 @@ SiteMap::SiteMap(shell::EditorHost& host, QMenu* ftpMenu) : QObject(&host), host
     addSiteButtons(ftpMenu);
     host.setViewAvailable(shell::View::Site, true);
     connect(&host, &shell::EditorHost::siteViewShown, this, &SiteMap::enterSiteView);
+}
+
+bool SiteMap::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == view_->viewport() && event->type() == QEvent::Wheel) {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        if (wheel->modifiers() & Qt::ControlModifier) {
+            const double factor = wheel->angleDelta().y() > 0 ? 1.25 : 0.8;
+            const double scale = view_->transform().m11() * factor;
+            if (scale >= 0.02 && scale <= 4)
+                view_->scale(factor, factor);
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 std::vector<PageBox*> SiteMap::boxes() const {

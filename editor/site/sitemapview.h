@@ -101,6 +101,9 @@ public:
     void collapse(PageBox* box);
     void showSelectedInStatus();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void enterSiteView();
     void buildToolWindows();

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QWheelEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -130,6 +132,17 @@ void SiteMapTest::homeRowOfTheExampleSite() {
         QCOMPARE(all[i + 1]->picture(), rows[i].picture);
         QCOMPARE(all[i + 1]->expandable(), rows[i].expandable);
     }
+    // Ctrl + the wheel zooms the map out and back in.
+    auto* view = window()->findChild<QGraphicsView*>("toile");
+    const auto wheel = [view](int delta) {
+        QWheelEvent event(QPointF(50, 50), view->viewport()->mapToGlobal(QPoint(50, 50)), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view->viewport(), &event);
+    };
+    wheel(-120);
+    QCOMPARE(view->transform().m11(), 0.8);
+    wheel(120);
+    QCOMPARE(view->transform().m11(), 1.0);
     // The tool windows show with the view, and go with it.
     QVERIFY(window()->host().toolWindow(shell::ToolWindow::Properties)->isVisible());
     QVERIFY(window()->host().toolWindow(shell::ToolWindow::PageCheck)->isVisible());
