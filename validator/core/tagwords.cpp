@@ -45,7 +45,7 @@ WordRecord* TagWords::append() {
     return &r;
 }
 
-bool TagWords::skipBlanks() {
+[[gnu::always_inline]] inline bool TagWords::skipBlanks() {
     const std::size_t from = pos_;
     while (pos_ < text_.size() && isBlank(text_[pos_])) ++pos_;
     return pos_ > from;
@@ -53,7 +53,7 @@ bool TagWords::skipBlanks() {
 
 // Runs of blanks separate words; "=" is a word alone; a quoted string is a word; any other run goes
 // up to a blank or "=".
-bool TagWords::nextWord(Word* word) {
+[[gnu::always_inline]] inline bool TagWords::nextWord(Word* word) {
     *word = Word();
     word->blanksBefore = skipBlanks();
     if (dropped_ || pos_ >= text_.size())
