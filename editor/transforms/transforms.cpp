@@ -21,16 +21,28 @@ namespace {
 
 const QString kImportCaption = QStringLiteral("Sélection du fichier texte à importer");
 
-// The page editor when a page is open, after leaving the preview; nullptr otherwise.
-shell::PageEditor* openPage(shell::EditorHost& host) {
-    host.backToPageView();
-    return host.activeDocument() ? &host.editor() : nullptr;
+// Runs change, a change of the whole page, with word wrap paused, and keeps the same line at the
+// top of the view. With wrap on, the change and bringing the caret back would lay out every line
+// of the page before the window could draw again (seconds on a page of a few megabytes); paused,
+// the lines are wrapped as they come into view and the rest while the window is idle.
+template <typename Change>
+void withWrapPaused(shell::PageEditor& editor, Change change) {
+    using Sci = QsciScintillaBase;
+    const long topLine =
+        editor.SendScintilla(Sci::SCI_DOCLINEFROMVISIBLE, editor.SendScintilla(Sci::SCI_GETFIRSTVISIBLELINE));
+    const QsciScintilla::WrapMode wrap = editor.wrapMode();
+    editor.setWrapMode(QsciScintilla::WrapNone);
+    change();
+    editor.setWrapMode(wrap);
+    if (wrap != QsciScintilla::WrapNone) {
+        editor.SendScintilla(Sci::SCI_SETXOFFSET, 0UL);
+        editor.SendScintilla(Sci::SCI_SETFIRSTVISIBLELINE,
+                             editor.SendScintilla(Sci::SCI_VISIBLEFROMDOCLINE, topLine));
+    }
 }
 
-// Replaces the page's text by text in one undo step, so the page counts as changed and the old
-// text comes back with one undo. Only the part that differs is replaced: the rest of the page,
-// its marks and the undo history stay light.
-void replaceWholeText(shell::PageEditor& editor, const QString& old, const QString& text) {
+// Replaces the part of the page's text old that differs from text, as one undo step.
+void replaceChangedPart(shell::PageEditor& editor, const QString& old, const QString& text) {
     qsizetype prefix = 0;
     const qsizetype shorter = std::min(old.size(), text.size());
     while (prefix < shorter && old[prefix] == text[prefix]) ++prefix;
@@ -41,8 +53,20 @@ void replaceWholeText(shell::PageEditor& editor, const QString& old, const QStri
         ++suffix;
     if (suffix > 0 && text[text.size() - suffix].isLowSurrogate())
         --suffix;
-    editor.applyEdits({{int(prefix), int(old.size() - prefix - suffix),
-                        text.sliced(prefix, text.size() - prefix - suffix)}});
+    // Replaced as a target, which neither moves the caret nor scrolls the view.
+    const int start = editor.positionFromOffset(int(prefix));
+    const int end = editor.positionFromOffset(int(old.size() - suffix));
+    const QByteArray replacement = text.sliced(prefix, text.size() - prefix - suffix).toUtf8();
+    editor.beginUndoAction();
+    editor.SendScintilla(QsciScintillaBase::SCI_SETTARGETRANGE, start, long(end));
+    editor.SendScintilla(QsciScintillaBase::SCI_REPLACETARGET, replacement.size(), replacement.constData());
+    editor.endUndoAction();
+}
+
+// The page editor when a page is open, after leaving the preview; nullptr otherwise.
+shell::PageEditor* openPage(shell::EditorHost& host) {
+    host.backToPageView();
+    return host.activeDocument() ? &host.editor() : nullptr;
 }
 
 // Converts the whole page, keeping the caret on its line and column.
@@ -57,8 +81,7 @@ void convertPage(shell::EditorHost& host, Conversion (*convert)(QStringView), QS
         const QString old = editor->wholeText();
         conversion = convert(old);
         if (conversion.count > 0)
-            replaceWholeText(*editor, old, conversion.text);
-        editor->setCaretColumnLine(column, line);
+            replaceWholeText(*editor, old, conversion.text, column, line);
     }
     shell::informationBox(host.window(), message(conversion.count));
 }
@@ -87,10 +110,8 @@ void compressCommand(shell::EditorHost& host) {
         const shell::WaitCursor wait;
         const QString old = editor->wholeText();
         compaction = compact(old, lineBreakLength);
-        if (compaction.removed > 0) {
-            replaceWholeText(*editor, old, compaction.text);
-            editor->setCaretOffset(0);
-        }
+        if (compaction.removed > 0)
+            replaceWholeText(*editor, old, compaction.text, 1, 1);
     }
     shell::informationBox(host.window(), compactionMessage(compaction));
 }
@@ -168,6 +189,14 @@ void importRtfCommand(shell::EditorHost& host) {
 }
 
 }  // namespace
+
+void replaceWholeText(shell::PageEditor& editor, const QString& old, const QString& text, int column,
+                      int line) {
+    withWrapPaused(editor, [&] {
+        replaceChangedPart(editor, old, text);
+        editor.setCaretColumnLine(column, line);
+    });
+}
 
 void install(shell::EditorHost& host) {
     const std::pair<const char*, void (*)(shell::EditorHost&)> commands[] = {

@@ -92,6 +92,7 @@ void TransformCommandsTest::entitiesBothWaysKeepTheCaret() {
     const QString original = QStringLiteral("Élève à l'école\n<p title=\"été\">Noël</p>\n");
     PageEditor* editor = openPage(original);
     editor->setCaretColumnLine(16, 2);
+    const auto wrap = editor->wrapMode();
 
     platform::answerNextBox(BoxAnswer::Ok);
     w->command("toolsToEntities")->trigger();
@@ -101,6 +102,7 @@ void TransformCommandsTest::entitiesBothWaysKeepTheCaret() {
     QCOMPARE(boxTexts().last(),
              QStringLiteral("Conversion des caractères accentués effectuée :\n7 caractères convertis."));
     QCOMPARE(editor->caretColumnLine(), qMakePair(16, 2));
+    QCOMPARE(editor->wrapMode(), wrap);  // paused during the change only
     QVERIFY(pageChanged());
 
     // One undo step gives the page back as it was.
