@@ -52,8 +52,9 @@ unset TRAMELLE_RESOURCES
 work=$(mktemp -d)
 editor_pid=
 cleanup() {
+  # The editor leads its own process group: its web engine's helpers go with it.
   if [ -n "$editor_pid" ]; then
-    kill "$editor_pid" 2>/dev/null || true
+    kill -- "-$editor_pid" 2>/dev/null || true
     wait "$editor_pid" 2>/dev/null || true
   fi
   rm -rf "$work"
@@ -87,7 +88,7 @@ sh "$source_dir/tests/examples/check_examples.sh" "$prefix/bin/tramellehtml" "$s
 # The installed editor: at its start it writes the user's desktop entry, which names its own
 # executable and the picture of its resources; both must be the installed ones.
 entry="$XDG_DATA_HOME/applications/tramelle.desktop"
-"$prefix/bin/tramelle" >"$work/editor.log" 2>&1 &
+setsid "$prefix/bin/tramelle" >"$work/editor.log" 2>&1 &
 editor_pid=$!
 tries=0
 while [ ! -s "$entry" ] && [ $tries -lt 600 ] && kill -0 "$editor_pid" 2>/dev/null; do
