@@ -1,7 +1,11 @@
 // Filovent against a real FTP server on the loopback (pyftpdlib), with the password in a real
 // keyring of the test's own session: the files that arrive, the update of changed files only, a
 // refused login, and the quoting that keeps a site's values from adding lftp commands.
+#include <QApplication>
 #include <QDateTime>
+#include <QInputDialog>
+#include <QListWidget>
+#include <QPushButton>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -9,6 +13,7 @@
 #include <QtTest>
 
 #include "filovent/publishscript.h"
+#include "filovent/windows.h"
 #include "site/secretstore.h"
 #include "site/sitetable.h"
 
@@ -43,6 +48,7 @@ private slots:
     void sendsTheWholeSite();
     void updateSendsOnlyChangedFiles();
     void refusedLoginFails();
+    void remoteFolderWindow();
 
 private:
     // Runs Filovent with argument until it ends; its exit code.
@@ -174,5 +180,43 @@ void FiloventTest::refusedLoginFails() {
     QCOMPARE(readFile(remoteRoot_ + "/www/refus.htm"), QByteArray("(absent)"));
 }
 
-QTEST_GUILESS_MAIN(FiloventTest)
+void FiloventTest::remoteFolderWindow() {
+    QVERIFY(writeFile(remoteRoot_ + "/distant/a.htm", "a"));
+    QVERIFY(writeFile(remoteRoot_ + "/distant/b.htm", "b"));
+    QVERIFY(writeFile(remoteRoot_ + "/distant/sous/c.htm", "c"));
+    site::Site s;
+    s.name = QStringLiteral("Jardin");
+    s.folder = local_;
+    s.server = QStringLiteral("127.0.0.1:%1").arg(port_);
+    s.user = kUser;
+    s.remoteFolder = QStringLiteral("distant");
+    std::unique_ptr<QWidget> window(filovent::remoteWindow(s, kPassword));
+    window->show();
+    auto* list = window->findChild<QListWidget*>("distant");
+    const auto names = [list] {
+        QStringList all;
+        for (int i = 0; i < list->count(); ++i) all << list->item(i)->text();
+        return all;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(names(), (QStringList{"a.htm", "b.htm", "sous/"}), 20000);
+
+    list->setCurrentRow(0);
+    window->findChild<QPushButton*>("deleteButton")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(names(), (QStringList{"b.htm", "sous/"}), 20000);
+    QVERIFY(!QFile::exists(remoteRoot_ + "/distant/a.htm"));
+
+    list->setCurrentRow(0);
+    QTimer::singleShot(200, [] {
+        auto* ask = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (!ask)
+            return;
+        ask->setTextValue(QStringLiteral("été.htm"));
+        ask->accept();
+    });
+    window->findChild<QPushButton*>("renameButton")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(names(), (QStringList{"sous/", "été.htm"}), 20000);
+    QCOMPARE(readFile(remoteRoot_ + "/distant/été.htm"), QByteArray("b"));
+}
+
+QTEST_MAIN(FiloventTest)
 #include "filovent_test.moc"
