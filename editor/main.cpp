@@ -4,12 +4,18 @@
 #include "installfeatures.h"
 #include "platform/messagebox.h"
 #include "platform/paths.h"
+#include "platform/qttranslations.h"
+#include "preview/viewer.h"
 #include "shell/mainwindow.h"
 #include "shell/startup.h"
 
 int main(int argc, char** argv) {
+    // Before the application exists: the web engine reads its start options once.
+    preview::prepareWebEngine();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tramelle"));
+    // A French program: Qt's own dialogs and menus speak French whatever the desktop's language.
+    platform::installFrenchQtTexts();
     platform::setBoxPolicy({.frenchButtons = true, .printWhenNoScreen = false});
     platform::seedProgramFolder();
 

@@ -3,8 +3,17 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPointer>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
+#include <functional>
+#include <vector>
 
 #include "platform/textcodec.h"
 
@@ -23,8 +32,52 @@ bool isInterceptedPrefix(const QString& address) {
            address.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive);
 }
 
+// The colours a page's body gives its text and links (text, link, vlink, alink), read from the
+// first body tag. Values are colour names or hexadecimal, with or without "#".
+struct BodyColours {
+    QColor text, link, visited, active;
+};
+
+QColor colourOfAttribute(QString value) {
+    value = value.trimmed();
+    static const QRegularExpression bareHex(QStringLiteral("^[0-9A-Fa-f]{6}$"));
+    if (bareHex.match(value).hasMatch())
+        value.prepend(u'#');
+    QColor colour(value);
+    return colour.isValid() ? colour : QColor();
+}
+
+BodyColours bodyColoursOf(const QString& html) {
+    BodyColours colours;
+    static const QRegularExpression body(QStringLiteral("<body\\b([^>]*)>"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch tag = body.match(html);
+    if (!tag.hasMatch())
+        return colours;
+    static const QRegularExpression attribute(
+        QStringLiteral("(?:^|\\s)(text|link|vlink|alink)\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)'|([^\\s>]+))"),
+        QRegularExpression::CaseInsensitiveOption);
+    for (auto it = attribute.globalMatch(tag.captured(1)); it.hasNext();) {
+        const QRegularExpressionMatch found = it.next();
+        QString value = found.captured(2);
+        if (value.isEmpty()) value = found.captured(3);
+        if (value.isEmpty()) value = found.captured(4);
+        const QString name = found.captured(1).toLower();
+        QColor* target = name == QLatin1String("text")    ? &colours.text
+                         : name == QLatin1String("link")  ? &colours.link
+                         : name == QLatin1String("vlink") ? &colours.visited
+                                                          : &colours.active;
+        if (!target->isValid())  // the first of a repeated attribute counts, as in browsers
+            *target = colourOfAttribute(value);
+    }
+    return colours;
+}
+
 // The text browser reads pages in the suite's two encodings: UTF-8 when valid, else
-// Windows-1252, as pages written by the editor are.
+// Windows-1252, as pages written by the editor are. Its HTML reader ignores the body's text and
+// link colours, so they are applied here once a page is read: the text's colour through the
+// palette, each link's colour on the link itself, visited links in the vlink colour and the link
+// being clicked in the alink colour.
 class PageBrowser : public QTextBrowser {
 public:
     PageBrowser() {
@@ -32,7 +85,11 @@ public:
         setAccessibleName(QStringLiteral("Aperçu de la page"));
         setOpenLinks(false);
         setOpenExternalLinks(false);
+        plainPalette_ = palette();
+        document()->setUndoRedoEnabled(false);
     }
+
+    void markVisited(const QUrl& url) { visited_.insert(url.adjusted(QUrl::RemoveFragment)); }
 
 protected:
     QVariant loadResource(int type, const QUrl& url) override {
@@ -40,10 +97,101 @@ protected:
             QFile file(url.toLocalFile());
             if (!file.open(QIODevice::ReadOnly))
                 return {};
-            return platform::decodeText(file.readAll());
+            const QString text = platform::decodeText(file.readAll());
+            colours_ = bodyColoursOf(text);
+            return text;
         }
         return QTextBrowser::loadResource(type, url);
     }
+
+    void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override {
+        QTextBrowser::doSetSource(name, type);
+        QPalette shown = plainPalette_;
+        if (colours_.text.isValid())
+            shown.setColor(QPalette::Text, colours_.text);
+        if (colours_.link.isValid())
+            shown.setColor(QPalette::Link, colours_.link);
+        if (colours_.visited.isValid())
+            shown.setColor(QPalette::LinkVisited, colours_.visited);
+        setPalette(shown);
+        colourLinks();
+    }
+
+    void mousePressEvent(QMouseEvent* event) override {
+        QTextBrowser::mousePressEvent(event);
+        if (event->button() != Qt::LeftButton || !colours_.active.isValid())
+            return;
+        const QString href = anchorAt(event->position().toPoint());
+        if (href.isEmpty())
+            return;
+        // The pressed link is every piece of it in the paragraph under the mouse.
+        const QTextBlock pressedBlock = cursorForPosition(event->position().toPoint()).block();
+        colourLinks([&](const QTextFragment& fragment, const QString& fragmentHref) -> QColor {
+            const bool pressed = fragmentHref == href && pressedBlock.contains(fragment.position());
+            return pressed ? colours_.active : QColor();
+        });
+        activeShown_ = true;
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        QTextBrowser::mouseReleaseEvent(event);  // may follow the link and show another page
+        if (activeShown_) {
+            activeShown_ = false;
+            colourLinks();
+        }
+    }
+
+private:
+    // Gives every link its colour: the one choose() returns, else vlink for a page already shown,
+    // else link. A link whose colour the page set itself keeps it.
+    void colourLinks(const std::function<QColor(const QTextFragment&, const QString&)>& choose = {}) {
+        const QColor plainLink = QGuiApplication::palette().color(QPalette::Link);
+        // Gathered first, changed after: a change splits the fragments being walked.
+        struct Span {
+            int start, end;
+            QColor colour;
+        };
+        std::vector<Span> spans;
+        for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fragment = it.fragment();
+                const QTextCharFormat format = fragment.charFormat();
+                // A link's first letter may carry its name (id) as well; the address marks it all.
+                if (format.anchorHref().isEmpty())
+                    continue;
+                const bool ownColour = format.hasProperty(QTextFormat::ForegroundBrush) &&
+                                       format.foreground().color() != plainLink &&
+                                       !linkColours_.contains(format.foreground().color().rgba());
+                if (ownColour)
+                    continue;
+                QColor colour = choose ? choose(fragment, format.anchorHref()) : QColor();
+                if (!colour.isValid()) {
+                    const bool seen = visited_.contains(
+                        source().resolved(QUrl(format.anchorHref())).adjusted(QUrl::RemoveFragment));
+                    colour = seen && colours_.visited.isValid() ? colours_.visited
+                             : colours_.link.isValid()          ? colours_.link
+                                                                : plainLink;
+                }
+                linkColours_.insert(colour.rgba());
+                spans.push_back({fragment.position(), fragment.position() + fragment.length(), colour});
+            }
+        }
+        for (const Span& span : spans) {
+            QTextCursor cursor(document());
+            cursor.setPosition(span.start);
+            cursor.setPosition(span.end, QTextCursor::KeepAnchor);
+            QTextCharFormat coloured;
+            coloured.setForeground(span.colour);
+            cursor.mergeCharFormat(coloured);
+        }
+    }
+
+    QPalette plainPalette_;
+    BodyColours colours_;
+    QSet<QUrl> visited_;
+    // The colours this viewer gave links, told apart from those the page gave them.
+    QSet<QRgb> linkColours_;
+    bool activeShown_ = false;
 };
 
 class BuiltInViewer : public InternalViewer {
@@ -68,6 +216,7 @@ public:
             browser_->setSource(url);
         // The history is the address box's; the browser's own would answer Alt+Left on its own.
         browser_->clearHistory();
+        browser_->markVisited(url);
         emit newPage(addressOfUrl(url));
     }
 
@@ -149,6 +298,7 @@ std::unique_ptr<InternalViewer> createBuiltInViewer() {
 bool webEngineBuilt() {
     return false;
 }
+void prepareWebEngine() {}
 std::unique_ptr<InternalViewer> createWebEngineViewer() {
     return nullptr;
 }

@@ -27,14 +27,19 @@ public:
     virtual bool goForward() { return false; }
 
 signals:
-    // The built-in viewer shows a new page.
+    // The viewer shows a new page (for the web engine: its address changed).
     void newPage(const QString& address);
-    // A link to an "ftp:" or "mailto:" address was followed in the built-in viewer.
+    // A link to an "ftp:" or "mailto:" address was followed; the viewer itself did not go there.
     void prefixClicked(const QString& address);
 };
 
 // Whether this build holds the embedded web engine.
 bool webEngineBuilt();
+
+// Called once before the application object exists. Chromium's sandbox refuses to run for the
+// superuser: for root only, and unless the user chose otherwise, it is turned off so that the
+// web engine can start at all. Other users keep it.
+void prepareWebEngine();
 
 // What "options"/"nav_interne" asks for: 0 automatic (the web engine when it is built), 1 the
 // built-in viewer, 2 the web engine. refused is set when the web engine was asked for and this

@@ -6,7 +6,10 @@
 
 #include "platform/localchannel.h"
 #include "platform/messagebox.h"
+#include "platform/qttranslations.h"
+#include "platform/registry.h"
 #include "validator/app/guiexports.h"
+#include "validator/core/options.h"
 #include "validator/dialogs/dialogs.h"
 
 namespace {
@@ -22,6 +25,13 @@ void ensureApplication() {
     static char name[] = "tramellehtml";
     static char* argv[] = {name, nullptr};
     new QApplication(argc, argv);  // lives until the process ends
+    // Qt's own dialogs (file chooser, its questions) speak French on a French desktop when the
+    // validator itself speaks French; a validator set to English stays English throughout.
+    const auto language = platform::Registry::read(platform::Hive::CurrentUser,
+                                                   QString::fromLatin1(validator::Options::kUserKey),
+                                                   QStringLiteral("Language"));
+    if (language && language->trimmed() == QStringLiteral("1") && platform::desktopSpeaksFrench())
+        platform::installFrenchQtTexts();
 }
 
 // Marks this process as the running instance while it lives (see kInstanceClass).
