@@ -48,9 +48,9 @@ QComboBox* animationCombo(const QString& name) {
 }
 
 // Copies source over target: the file beside the page is replaced by the program's.
-bool copyReplacing(const QString& source, const QString& target) {
+bool copyReplacing(const QString& source, const QString& target, QString* why) {
     QByteArray bytes;
-    return platform::readWholeFile(source, &bytes) && platform::writeFileAtomically(target, bytes);
+    return platform::readWholeFile(source, &bytes, why) && platform::writeFileAtomically(target, bytes, why);
 }
 
 }  // namespace
@@ -322,9 +322,10 @@ void JavaEffectsWizard::preparePreview() {
     for (const QString& file : effectFiles()) {
         if (!QFileInfo::exists(effectsFolder_ + file))
             continue;
-        if (!copyReplacing(effectsFolder_ + file, pageFolder_ + file)) {
-            shell::errorBox(this,
-                            QStringLiteral("Impossible d'écrire le fichier \"%1\".").arg(pageFolder_ + file));
+        QString why;
+        if (!copyReplacing(effectsFolder_ + file, pageFolder_ + file, &why)) {
+            shell::errorBox(this, QStringLiteral("Impossible d'écrire le fichier \"%1\".\n%2")
+                                      .arg(pageFolder_ + file, why));
             return;
         }
         if (file.endsWith(QLatin1String(".js")))
