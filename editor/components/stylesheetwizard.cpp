@@ -499,7 +499,7 @@ void StylesheetWizard::watch(QObject* control) {
     else if (auto* swatch = qobject_cast<ColourSwatch*>(control))
         connect(swatch, &ColourSwatch::colourChosen, this, refresh);
     else if (auto* group = qobject_cast<QButtonGroup*>(control))
-        connect(group, &QButtonGroup::idClicked, this, refresh);
+        connect(group, &QButtonGroup::idToggled, this, refresh);
 }
 
 int StylesheetWizard::currentPage() const {

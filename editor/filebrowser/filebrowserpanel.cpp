@@ -76,7 +76,7 @@ FileBrowserPanel::FileBrowserPanel(shell::EditorHost& host, QWidget* parent) : Q
     automaticPreview_ = new QCheckBox(QStringLiteral("Aperçu a&utomatique"));
     automaticPreview_->setObjectName(QStringLiteral("automaticPreviewBox"));
     automaticPreview_->setChecked(true);
-    connect(automaticPreview_, &QCheckBox::clicked, this, &FileBrowserPanel::onAutomaticPreviewClicked);
+    connect(automaticPreview_, &QCheckBox::toggled, this, &FileBrowserPanel::onAutomaticPreviewClicked);
     information_ = new QLabel;
     information_->setObjectName(QStringLiteral("informationLine"));
     information_->setAlignment(Qt::AlignCenter);

@@ -157,7 +157,11 @@ QWidget* PreferencesDialog::buildViewerTab() {
         viewers_[viewer] = new QRadioButton(QString::fromUtf8(kViewerTexts[viewer]));
         viewers_[viewer]->setObjectName(QString::fromLatin1(kViewerNames[viewer]));
         groupLayout->addWidget(viewers_[viewer]);
-        connect(viewers_[viewer], &QRadioButton::clicked, this, [this, viewer] {
+        // On toggled, not clicked, so that a screen reader's activation chooses too; the dialog's
+        // own filling blocks the signals and does not count as a choice.
+        connect(viewers_[viewer], &QRadioButton::toggled, this, [this, viewer](bool on) {
+            if (!on)
+                return;
             chooseViewer(viewer);
             viewerTouched_ = true;
         });
@@ -217,7 +221,10 @@ void PreferencesDialog::fill(const Preferences& values) {
 
 void PreferencesDialog::chooseViewer(int viewer) {
     viewer = viewer >= 0 && viewer < 3 ? viewer : 0;
-    viewers_[viewer]->setChecked(true);
+    {
+        const QSignalBlocker quiet(viewers_[viewer]);  // the others only report being unchecked
+        viewers_[viewer]->setChecked(true);
+    }
     explanation_->setText(viewerExplanation(viewer));
 }
 

@@ -29,6 +29,9 @@ struct CommandSpec {
     EnableRule rule = EnableRule::Document;
     bool checkable = false;
     bool separatorBefore = false;
+    // The icon of the desktop's theme, by its freedesktop name, where one means the same; ""
+    // for none (the entry then shows the icon of its tag bar button, if it has one).
+    const char* themeIcon = "";
 };
 
 struct MenuSpec {
@@ -53,9 +56,19 @@ struct ButtonSpec {
     const char* objectName;
     const char* command;  // object name of the command it runs
     const char* hint;
-    const char* icon;                // file under the resources' "icones/"
+    const char* icon;                // file under the resources' "icones/"; the command's theme
+                                     // icon comes first when the theme has it
     bool hiddenInSiteMode = false;  // the top bar's page buttons make way for the site buttons
 };
 const std::vector<ButtonSpec>& buttonTable();
+
+// Keys of the window that no menu entry carries: moving between the open pages, to a view and to
+// the findings of the page check. The help lists them.
+struct KeySpec {
+    const char* objectName;
+    const char* text;                    // what the key does, in French
+    std::vector<const char*> shortcuts;  // portable text forms
+};
+const std::vector<KeySpec>& keyTable();
 
 }  // namespace shell

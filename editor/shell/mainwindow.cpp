@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include <QAbstractItemView>
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
@@ -22,6 +23,9 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <Qsci/qscicommand.h>
+#include <Qsci/qscicommandset.h>
 
 #include "boxes.h"
 #include "channellistener.h"
@@ -77,6 +81,23 @@ QIcon barIcon(const char* file) {
     return QIcon(platform::resourcesFolder() + QStringLiteral("icones/") + QString::fromLatin1(file));
 }
 
+// Icons come from the desktop's theme. A session without a desktop (no theme named, or only the
+// bare "hicolor" base) gets Breeze, which setup installs; a name no theme knows falls back to
+// Breeze, then to the program's own picture.
+void useIconTheme() {
+    static const QString kFallback = QStringLiteral("breeze");
+    const QString current = QIcon::themeName();
+    if (current.isEmpty() || current == QLatin1String("hicolor"))
+        QIcon::setThemeName(kFallback);
+    if (QIcon::fallbackThemeName().isEmpty() || QIcon::fallbackThemeName() == QLatin1String("hicolor"))
+        QIcon::setFallbackThemeName(kFallback);
+}
+
+QIcon themeIcon(const char* name) {
+    const QString themed = QString::fromLatin1(name);
+    return themed.isEmpty() || !QIcon::hasThemeIcon(themed) ? QIcon() : QIcon::fromTheme(themed);
+}
+
 const SettingKey& pictureKey(BarId id) {
     switch (id) {
         case BarId::Top:
@@ -99,6 +120,7 @@ MainWindow::MainWindow(const QStringList& arguments, QWidget* parent)
     : QMainWindow(parent), arguments_(arguments) {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("Tramelle"));
+    useIconTheme();
     if (QScreen* screen = QApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         setGeometry(area.left() + 5, area.top() + 5, area.width() - 10, area.height() - 10);
@@ -113,6 +135,7 @@ MainWindow::MainWindow(const QStringList& arguments, QWidget* parent)
     buildBars();
     buildToolWindows();
     buildCentralArea();
+    buildKeys();
     connectCommands();
     editing_ = new EditingCommands(*host_);
 
@@ -162,6 +185,7 @@ void MainWindow::buildMenus() {
         if (*row.shortcut)
             action->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut)));
         action->setCheckable(row.checkable);
+        action->setIcon(themeIcon(row.themeIcon));
         m->addAction(action);
         commands_.insert(name, action);
         connect(action, &QAction::triggered, this, [this, name] { runCommand(name); });
@@ -202,12 +226,19 @@ void MainWindow::buildBars() {
         bars_.insert(b.id, toolBar);
     }
     for (const ButtonSpec& row : buttonTable()) {
-        auto* action = new QAction(barIcon(row.icon), QString::fromUtf8(row.hint), this);
+        const CommandSpec* spec = findCommand(QString::fromLatin1(row.command));
+        QIcon icon = themeIcon(spec ? spec->themeIcon : "");
+        if (icon.isNull())
+            icon = barIcon(row.icon);
+        auto* action = new QAction(icon, QString::fromUtf8(row.hint), this);
         action->setObjectName(QString::fromLatin1(row.objectName));
         action->setToolTip(QString::fromUtf8(row.hint));
         const QString commandName = QString::fromLatin1(row.command);
         QAction* command = commands_.value(commandName);
         Q_ASSERT(command);
+        // A menu entry without a theme icon shows its button's.
+        if (command->icon().isNull())
+            command->setIcon(icon);
         connect(action, &QAction::triggered, this, [this, commandName] { runCommand(commandName); });
         // A button is enabled exactly when its command is.
         action->setEnabled(command->isEnabled());
@@ -253,6 +284,45 @@ void MainWindow::buildToolWindows() {
         addDockWidget(w.area, dock);
         dock->hide();
         toolWindows_.insert(w.id, dock);
+    }
+}
+
+void MainWindow::buildKeys() {
+    QList<int> taken;
+    for (const KeySpec& row : keyTable()) {
+        auto* action = new QAction(QString::fromUtf8(row.text), this);
+        action->setObjectName(QString::fromLatin1(row.objectName));
+        QList<QKeySequence> keys;
+        for (const char* key : row.shortcuts) {
+            keys << QKeySequence(QString::fromLatin1(key));
+            taken << keys.last()[0].toCombined();
+        }
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        const QString name = action->objectName();
+        connect(action, &QAction::triggered, this, [this, name] {
+            if (name == QLatin1String("keyNextPage"))
+                switchPage(1);
+            else if (name == QLatin1String("keyPreviousPage"))
+                switchPage(-1);
+            else if (name == QLatin1String("keyPageView"))
+                showViewFromKey(View::Page);
+            else if (name == QLatin1String("keyPreviewView"))
+                showViewFromKey(View::Preview);
+            else if (name == QLatin1String("keySiteView"))
+                showViewFromKey(View::Site);
+            else if (name == QLatin1String("keyFindings"))
+                focusFindings();
+        });
+    }
+    // The editor control would take these keys for itself (Ctrl+PgUp and Ctrl+PgDown move by
+    // paragraph in some of its key maps).
+    for (QsciCommand* c : editor_->standardCommands()->commands()) {
+        if (taken.contains(c->key()))
+            c->setKey(0);
+        if (taken.contains(c->alternateKey()))
+            c->setAlternateKey(0);
     }
 }
 
@@ -595,6 +665,48 @@ QString MainWindow::helpTopicForCurrentView() const {
             return QStringLiteral("mode_site.htm");
     }
     return QStringLiteral("intro.htm");
+}
+
+// Ctrl+Tab and Ctrl+PgDown go to the next page, round from the last to the first, as the
+// document tabs would by the mouse; only where those tabs are shown.
+void MainWindow::switchPage(int step) {
+    QTabBar* tabs = documents_->tabs();
+    const int count = tabs->count();
+    if (!documentsOpen_ || view_ != View::Page || count < 2 || editorStack_->currentWidget() != editor_)
+        return;
+    tabs->setCurrentIndex((tabs->currentIndex() + step + count) % count);
+    editor_->setFocus(Qt::ShortcutFocusReason);
+}
+
+// A view key does what a click on the view's tab does, when that tab can be clicked.
+void MainWindow::showViewFromKey(View view) {
+    QTabBar* strip = areas_->currentWidget() == siteArea_ ? siteViewTabs_ : viewTabs_;
+    if (!strip->isVisible() || !strip->isTabEnabled(int(view)) || strip->currentIndex() == int(view))
+        return;
+    strip->setCurrentIndex(int(view));
+    if (view == View::Page && documentsOpen_)
+        editor_->setFocus(Qt::ShortcutFocusReason);
+}
+
+// Ctrl+4 shows the page check's findings and puts the focus in their list.
+void MainWindow::focusFindings() {
+    if (siteMode_)
+        return;
+    QDockWidget* dock = toolWindows_.value(ToolWindow::CheckResults);
+    dock->show();
+    dock->raise();
+    QWidget* target = nullptr;
+    for (auto* list : dock->widget()->findChildren<QAbstractItemView*>())
+        if (list->isVisibleTo(dock)) {
+            target = list;
+            break;
+        }
+    if (!target && dock->widget()->focusPolicy() != Qt::NoFocus)
+        target = dock->widget();
+    if (target) {
+        dock->activateWindow();
+        target->setFocus(Qt::ShortcutFocusReason);
+    }
 }
 
 void MainWindow::showHelpTopic(const QString& topic) {

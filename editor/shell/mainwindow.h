@@ -61,6 +61,7 @@ private:
     void buildMenus();
     void buildBars();
     void buildToolWindows();
+    void buildKeys();
     void buildCentralArea();
     void connectCommands();
     void firstShow();
@@ -83,6 +84,9 @@ private:
     void setPageMode();
     void setSiteMode();
     void showHelpTopic(const QString& topic);
+    void switchPage(int step);
+    void showViewFromKey(View view);
+    void focusFindings();
 
     // recent files and tool bar pictures
     void buildInitialReopenMenu();

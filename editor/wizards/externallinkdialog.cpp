@@ -86,9 +86,16 @@ QWidget* ExternalLinkDialog::buildGeneralTab() {
             local_ = button;
         protocols_->addButton(button);
         groupLayout->addWidget(button);
-        connect(button, &QRadioButton::clicked, this, [this, button] { applyProtocol(button); });
+        // On toggled, not clicked: a screen reader checks the button without a click.
+        connect(button, &QRadioButton::toggled, this, [this, button](bool on) {
+            if (on)
+                applyProtocol(button);
+        });
     }
-    local_->setChecked(true);
+    {
+        const QSignalBlocker quiet(local_);  // the link field is not built yet; showing applies it
+        local_->setChecked(true);
+    }
 
     linkText_ = new QComboBox;
     linkText_->setObjectName(QStringLiteral("linkCombo"));
@@ -132,7 +139,10 @@ QWidget* ExternalLinkDialog::buildTargetTab() {
             button->setProperty(kTargetProperty, QString::fromLatin1(t.target));
         targets_->addButton(button);
         predefinedLayout->addWidget(button);
-        connect(button, &QRadioButton::clicked, this, [this, button] { applyPredefinedTarget(button); });
+        connect(button, &QRadioButton::toggled, this, [this, button](bool on) {
+            if (on)
+                applyPredefinedTarget(button);
+        });
     }
     targets_->buttons().first()->setChecked(true);
 

@@ -93,7 +93,10 @@ QWidget* FormDialog::buildFirstStep() {
     // Working on the plain form's values chooses the plain form.
     connect(action_, &QComboBox::editTextChanged, plainForm_, [this] { plainForm_->setChecked(true); });
     for (QRadioButton* method : {get, post_})
-        connect(method, &QRadioButton::clicked, plainForm_, [this] { plainForm_->setChecked(true); });
+        connect(method, &QRadioButton::toggled, plainForm_, [this](bool on) {
+            if (on)
+                plainForm_->setChecked(true);
+        });
 
     mailForm_ = named(new QRadioButton(QStringLiteral("Formulaire avec envoi des données par email")),
                       "mailFormButton");

@@ -171,6 +171,7 @@ void ImageMapEditor::buildToolBar(QLayout* into) {
         if (QWidget* button = bar->widgetForAction(action); button && !action->isSeparator()) {
             button->setObjectName(action->objectName());
             button->setAccessibleName(action->toolTip());
+            button->setFocusPolicy(Qt::TabFocus);  // a tool bar's buttons take no focus by default
         }
     into->addWidget(bar);
 }

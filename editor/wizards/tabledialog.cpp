@@ -277,7 +277,12 @@ QWidget* TableDialog::buildLookTab() {
     alignmentButtons_->addButton(centre, int(TableAlignment::Centred));
     alignmentButtons_->addButton(right, int(TableAlignment::Right));
     left->setChecked(true);  // shown pressed, though no alignment is chosen until a press
+    // A press on the button already down chooses it too; a screen reader's activation only toggles.
     connect(alignmentButtons_, &QButtonGroup::idClicked, this, [this](int id) { alignment_ = TableAlignment(id); });
+    connect(alignmentButtons_, &QButtonGroup::idToggled, this, [this](int id, bool on) {
+        if (on)
+            alignment_ = TableAlignment(id);
+    });
     auto* alignmentLayout = new QHBoxLayout(alignmentGroup);
     alignmentLayout->addWidget(left);
     alignmentLayout->addWidget(centre);
@@ -351,7 +356,10 @@ void TableDialog::fill(const TableValues& values) {
     specialPadding_->setChecked(values.paddingGiven);
     alignment_ = values.alignment;
     const TableAlignment shown = values.alignment == TableAlignment::None ? TableAlignment::Left : values.alignment;
-    alignmentButtons_->button(int(shown))->setChecked(true);
+    {
+        const QSignalBlocker quiet(alignmentButtons_);  // showing a value is no choice
+        alignmentButtons_->button(int(shown))->setChecked(true);
+    }
     caption_->setText(values.caption);
     captionPlace_->button(int(values.captionPlace))->setChecked(true);
     colourChosen_ = values.colourChosen;

@@ -204,8 +204,8 @@ void TextLookDialog::connectRules() {
         if (!on)
             alignments_->button(int(TextAlignment::Left))->setChecked(true);
     });
-    connect(alignments_, &QButtonGroup::idClicked, this, [this](int id) {
-        if (TextAlignment(id) != TextAlignment::Left)
+    connect(alignments_, &QButtonGroup::idToggled, this, [this](int id, bool on) {
+        if (on && TextAlignment(id) != TextAlignment::Left)
             position_->setChecked(true);
     });
     for (QAbstractButton* button : {static_cast<QAbstractButton*>(swatch_), colourButton_})
