@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDockWidget>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -23,6 +24,7 @@
 #include "shell/documents.h"
 #include "shell/editorhost.h"
 #include "shell/pageeditor.h"
+#include "shell/pagelexer.h"
 #include "shell/startup.h"
 
 namespace preview {
@@ -51,23 +53,58 @@ QFont arial(int points, bool bold) {
     return font;
 }
 
+// The widest a character of the page can be drawn: the editor's font is fixed-width, so a line of
+// n bytes (a character takes at least one byte) is at most n times this wide unless it holds tabs
+// or control characters, which are drawn wider.
+int widestCharacter(shell::PageEditor* editor) {
+    int widest = 1;
+    for (int style = 0; style < shell::PageLexer::kStyleCount; ++style)
+        for (const char* sample : {"W", "M", "@", "m"})
+            widest = std::max(widest, int(editor->SendScintilla(QsciScintilla::SCI_TEXTWIDTH, style, sample)));
+    return widest;
+}
+
+// The width the editor wraps lines at: its text area.
+int wrapWidth(shell::PageEditor* editor) {
+    int margins = 0;
+    for (int margin = 0; margin < 5; ++margin)
+        margins += int(editor->SendScintilla(QsciScintilla::SCI_GETMARGINWIDTHN, margin));
+    return editor->viewport()->width() - margins -
+           int(editor->SendScintilla(QsciScintilla::SCI_GETMARGINLEFT)) -
+           int(editor->SendScintilla(QsciScintilla::SCI_GETMARGINRIGHT));
+}
+
 // The offsets where a line of the editor continues on the next line of the screen. The wrap
-// points are read from the editor's own layout of each line: the height of a position grows by
-// one line at every wrap, so each wrap is found by halving the line.
+// points of a line are read from the editor's own layout of it: the height of a position grows
+// by one line at every wrap, so each wrap is found by halving the line. Laying a line out is
+// costly, so only lines that could be wider than the text area are laid out.
 QList<int> wrapOffsets(shell::PageEditor* editor) {
     QList<int> offsets;
     if (editor->wrapMode() == QsciScintilla::WrapNone)
         return offsets;
-    const long oldCache = editor->SendScintilla(QsciScintilla::SCI_GETLAYOUTCACHE);
-    editor->SendScintilla(QsciScintilla::SCI_SETLAYOUTCACHE, QsciScintilla::SC_CACHE_DOCUMENT);
     const auto heightAt = [editor](long position) {
         return editor->SendScintilla(QsciScintilla::SCI_POINTYFROMPOSITION, 0UL, position);
     };
+    const long width = wrapWidth(editor);
+    const long widest = widestCharacter(editor);
+    const char* bytes =
+        reinterpret_cast<const char*>(editor->SendScintilla(QsciScintilla::SCI_GETCHARACTERPOINTER));
+    const auto fitsForSure = [&](long start, long end) {
+        if ((end - start) * widest >= width)
+            return false;
+        for (long i = start; i < end; ++i)
+            if (uchar(bytes[i]) < 0x20)
+                return false;  // a tab or a control character shown as a wider box
+        return true;
+    };
     long countedPosition = 0;
     int countedOffset = 0;
-    for (int line = 0; line < editor->lines(); ++line) {
+    const int lines = editor->lines();
+    for (int line = 0; line < lines; ++line) {
         const long start = editor->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, line);
         const long end = editor->SendScintilla(QsciScintilla::SCI_GETLINEENDPOSITION, line);
+        if (fitsForSure(start, end))
+            continue;
         const long endHeight = heightAt(end);
         long from = start;
         for (long height = heightAt(start); height < endHeight;) {
@@ -86,7 +123,6 @@ QList<int> wrapOffsets(shell::PageEditor* editor) {
             height = heightAt(high);
         }
     }
-    editor->SendScintilla(QsciScintilla::SCI_SETLAYOUTCACHE, oldCache);
     return offsets;
 }
 
@@ -213,7 +249,12 @@ void PageCheck::setRunning(bool running) {
 }
 
 void PageCheck::letPendingEventsRun(int times) {
-    for (int i = 0; i < times; ++i) QApplication::processEvents();
+    // The window takes in the validator's notice and redraws. On a big page the editor is still
+    // wrapping lines in the background, a slice at each pass: a tenth of a second is enough for
+    // the rest and keeps the check from waiting on the wrapping.
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < times && clock.elapsed() < 100; ++i) QApplication::processEvents();
 }
 
 void PageCheck::attachSelection(bool attached) {

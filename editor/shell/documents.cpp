@@ -95,7 +95,7 @@ void Documents::activate(EditingFile* file) {
     if (!file)
         return;
     editor_.setUpdatesEnabled(false);
-    editor_.setDocument(file->document);
+    editor_.showDocument(file->document);
     editor_.prepareDocument();
     editor_.setSelectionOffsets(file->anchor, file->caret);
     editor_.setUpdatesEnabled(true);
@@ -154,8 +154,12 @@ void Documents::addDocument(const QString& path, const QString& tabName) {
 }
 
 std::optional<DecodedPage> Documents::readPage(const QString& path, QByteArray* bytes) {
-    if (!platform::readWholeFile(path, bytes)) {
-        errorBox(dialogParent_, QStringLiteral("Impossible d'ouvrir le fichier \"%1\".").arg(path));
+    QString why;
+    if (!platform::readWholeFile(path, bytes, &why)) {
+        QString text = QStringLiteral("Impossible d'ouvrir le fichier \"%1\".").arg(path);
+        if (!why.isEmpty())
+            text += u'\n' + why;
+        errorBox(dialogParent_, text);
         return std::nullopt;
     }
     DecodedPage page = decodePage(*bytes);

@@ -235,8 +235,38 @@ void PageEditor::applyEdits(const TextEdits& edits) {
 }
 
 void PageEditor::setWholeText(const QString& newText) {
-    setText(normalizeLineBreaks(newText));
-    SendScintilla(SCI_EMPTYUNDOBUFFER);
+    withWrapPaused(
+        [&] {
+            setText(normalizeLineBreaks(newText));
+            SendScintilla(SCI_EMPTYUNDOBUFFER);
+        },
+        View::Changed);
+}
+
+void PageEditor::showDocument(const QsciDocument& document) {
+    withWrapPaused([&] { setDocument(document); }, View::Changed);
+}
+
+void PageEditor::setWrapMode(WrapMode mode) {
+    QsciScintilla::setWrapMode(mode);
+    // Kept for every line of the page, line layouts make Scintilla walk all of them at each change
+    // of style or text (seconds per screen on a big page); those on screen are enough.
+    SendScintilla(SCI_SETLAYOUTCACHE, SC_CACHE_PAGE);
+}
+
+void PageEditor::withWrapPaused(const std::function<void()>& change, View view) {
+    const long wrap = SendScintilla(SCI_GETWRAPMODE);
+    if (wrap == SC_WRAP_NONE) {
+        change();
+        return;
+    }
+    const long topLine = SendScintilla(SCI_DOCLINEFROMVISIBLE, SendScintilla(SCI_GETFIRSTVISIBLELINE));
+    SendScintilla(SCI_SETWRAPMODE, SC_WRAP_NONE);
+    change();
+    SendScintilla(SCI_SETWRAPMODE, wrap);
+    SendScintilla(SCI_SETXOFFSET, 0UL);
+    if (view == View::Kept)
+        SendScintilla(SCI_SETFIRSTVISIBLELINE, SendScintilla(SCI_VISIBLEFROMDOCLINE, topLine));
 }
 
 std::optional<int> PageEditor::search(const QString& searched, int options) {
@@ -268,8 +298,10 @@ int PageEditor::replaceAll(const QString& searched, const QString& replacement, 
     // however many matches there are.
     const QByteArray bytes = replaced.text.toUtf8();
     const int start = positionFromOffset(from);
-    SendScintilla(SCI_SETTARGETRANGE, start, long(documentEnd()));
-    SendScintilla(SCI_REPLACETARGET, bytes.size(), bytes.constData());
+    withWrapPaused([&] {
+        SendScintilla(SCI_SETTARGETRANGE, start, long(documentEnd()));
+        SendScintilla(SCI_REPLACETARGET, bytes.size(), bytes.constData());
+    });
     setCaretOffset(from + int(replaced.end));
     return replaced.count;
 }

@@ -68,6 +68,17 @@ public:
     QString wholeText() const { return text(); }
     // Replaces the text and empties the undo history.
     void setWholeText(const QString& text);
+    // Shows another document (the tabs' pages each keep their own).
+    void showDocument(const QsciDocument& document);
+
+    // Word wrap. Lines are wrapped as they come into view and the rest while the window is idle,
+    // so a page of many megabytes opens, switches and changes without a pause.
+    void setWrapMode(WrapMode mode);
+    // Runs a change of the whole text or document with wrapping paused: with wrap on, Scintilla
+    // would lay out every line of the page before the window could draw again. The line at the top
+    // of the view stays there unless the change shows another text.
+    enum class View { Kept, Changed };
+    void withWrapPaused(const std::function<void()>& change, View view = View::Kept);
 
     // The offset of the first match at or after the end of the selection, or nothing. The text
     // and options become the last search.

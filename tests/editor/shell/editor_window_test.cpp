@@ -464,7 +464,8 @@ void WindowTest::filesThatAreNoPageAreNotOpened() {
     platform::answerNextBox(BoxAnswer::Ok);
     w->documents().openFile(locked);
     QCOMPARE(w->documents().count(), 0);
-    QCOMPARE(boxes().last().text, QStringLiteral("Impossible d'ouvrir le fichier \"%1\".").arg(locked));
+    QCOMPARE(boxes().last().text,
+             QStringLiteral("Impossible d'ouvrir le fichier \"%1\".\nPermission refusée").arg(locked));
     QFile(locked).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QCOMPARE(readBytes(locked), QByteArray("<p>secret</p>"));
 }
@@ -1007,6 +1008,9 @@ void WindowTest::temporaryPageFile() {
 }
 
 void WindowTest::viewsKeepTheCaretAndSwitchModes() {
+    // A site with its start page to show: no question about its folder or its first page.
+    setting("WEB", "repertoire", path("site"));
+    write("site/index.htm", "<a href=\"p.htm\">p</a>\n");
     MainWindow* w = start();
     QTabBar* views = w->findChild<QTabBar*>("viewTabs");
     QTabBar* siteViews = w->findChild<QTabBar*>("siteViewTabs");
