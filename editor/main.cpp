@@ -14,6 +14,8 @@ int main(int argc, char** argv) {
     preview::prepareWebEngine();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tramelle"));
+    // Lets the desktop match the window with the installed desktop entry (its icon and name).
+    QGuiApplication::setDesktopFileName(QStringLiteral("tramelle"));
     // A French program: Qt's own dialogs and menus speak French whatever the desktop's language.
     platform::installFrenchQtTexts();
     platform::setBoxPolicy({.frenchButtons = true, .printWhenNoScreen = false});

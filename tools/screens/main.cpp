@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "platform/qttranslations.h"
 #include "installfeatures.h"
 #include "platform/messagebox.h"
 #include "platform/paths.h"
@@ -124,6 +125,7 @@ void act(shell::MainWindow& window, const Request& r) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tramelle"));
+    platform::installFrenchQtTexts();  // the pictures show the dialogs as users see them
     platform::setBoxPolicy({.frenchButtons = true, .printWhenNoScreen = false});
     platform::seedProgramFolder();
     const Request request = parse(QApplication::arguments());

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include "validatorcheck.h"
 #include "components/htmlreference.h"
 #include "platform/paths.h"
 #include "preview/checkresults.h"
@@ -196,40 +197,24 @@ private:
     QStringList errorsOf(const QString& page);
 
     std::unique_ptr<test_support::Sandbox> sandbox;
-    std::unique_ptr<shell::ChannelListener> editorWindow;
+    std::unique_ptr<test_support::ValidatorCheck> validator;
 };
 
 void ReferenceConfigurationTest::init() {
     sandbox = std::make_unique<test_support::Sandbox>(test_support::Sandbox::Seed::ProgramFolder);
-    shell::writeValidatorValues();  // what the editor writes at every start
-    editorWindow = std::make_unique<shell::ChannelListener>("TForm1");
+    validator = std::make_unique<test_support::ValidatorCheck>(*sandbox);
 }
 
 void ReferenceConfigurationTest::cleanup() {
-    editorWindow.reset();
+    validator.reset();
     sandbox.reset();
 }
 
 QStringList ReferenceConfigurationTest::errorsOf(const QString& text) {
-    shell::PageFormat format = shell::newPageFormat();
-    const QString page = sandbox->write("site/reference.htm", shell::encodePage(text, &format));
-    shell::runAndWait(platform::executableFolder() + "tramellehtml", {"-e,TForm1,80,", page});
-    const QString results =
-        preview::decodeResults(test_support::Sandbox::read(preview::resultsPathFor(page)));
+    const QString results = validator->check("reference.htm", text);
     if (!results.contains("ENDOFFILE=YES"))
         return {"no results: " + results};
-    QStringList errors;
-    QString line;
-    bool error = false;
-    for (const QString& entry : results.split("\r\n")) {
-        if (entry.startsWith("MESSAGETYPE="))
-            error = entry == "MESSAGETYPE=ERROR";
-        if (entry.startsWith("LINENUMBER="))
-            line = entry.mid(11);
-        if (error && entry.startsWith("MESSAGE="))
-            errors << "ligne " + line + " : " + entry.mid(8);
-    }
-    return errors;
+    return test_support::ValidatorCheck::errorsIn(results);
 }
 
 void ReferenceConfigurationTest::everySyntaxChecksWithoutError_data() {

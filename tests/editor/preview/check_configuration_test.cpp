@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "editorwindow.h"
+#include "validatorcheck.h"
 #include "platform/paths.h"
 #include "preview/preview.h"
 #include "shell/documents.h"
@@ -96,40 +97,25 @@ private:
     preview::PreviewFeatures* features() const {
         return env->window()->host().findChild<preview::PreviewFeatures*>();
     }
-    std::unique_ptr<shell::ChannelListener> editorWindow;
+    std::unique_ptr<test_support::ValidatorCheck> validator;
 };
 
 void ConfigurationTest::init() {
     env = std::make_unique<test_support::EditorWindow>();
-    shell::writeValidatorValues();  // what the editor writes at every start
-    editorWindow = std::make_unique<shell::ChannelListener>("TForm1");
+    validator = std::make_unique<test_support::ValidatorCheck>(env->sandbox);
 }
 
 void ConfigurationTest::cleanup() {
-    editorWindow.reset();
+    validator.reset();
     env.reset();
 }
 
 QString ConfigurationTest::check(const QString& name, const QString& text) {
-    shell::PageFormat format = shell::newPageFormat();
-    const QString page = env->sandbox.write("site/" + name, shell::encodePage(text, &format));
-    shell::runAndWait(platform::executableFolder() + "tramellehtml", {"-e,TForm1,80,", page});
-    return preview::decodeResults(test_support::Sandbox::read(preview::resultsPathFor(page)));
+    return validator->check(name, text);
 }
 
 QStringList ConfigurationTest::errorsIn(const QString& results) {
-    QStringList errors;
-    QString line;
-    bool error = false;
-    for (const QString& entry : results.split("\r\n")) {
-        if (entry.startsWith("MESSAGETYPE="))
-            error = entry == "MESSAGETYPE=ERROR";
-        if (entry.startsWith("LINENUMBER="))
-            line = entry.mid(11);
-        if (error && entry.startsWith("MESSAGE="))
-            errors << "ligne " + line + " : " + entry.mid(8);
-    }
-    return errors;
+    return test_support::ValidatorCheck::errorsIn(results);
 }
 
 void ConfigurationTest::theCheckSpeaksFrenchAndFindsFaults() {

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "editorwindow.h"
+#include "validatorcheck.h"
 #include "platform/paths.h"
 #include "preview/checkresults.h"
 #include "shell/channellistener.h"
@@ -105,40 +106,25 @@ private:
     static QStringList errorsIn(const QString& results);
 
     std::unique_ptr<test_support::EditorWindow> env;
-    std::unique_ptr<shell::ChannelListener> editorWindow;
+    std::unique_ptr<test_support::ValidatorCheck> validator;
 };
 
 void ImageValidityTest::init() {
     env = std::make_unique<test_support::EditorWindow>();
-    shell::writeValidatorValues();
-    editorWindow = std::make_unique<shell::ChannelListener>("TForm1");
+    validator = std::make_unique<test_support::ValidatorCheck>(env->sandbox);
 }
 
 void ImageValidityTest::cleanup() {
-    editorWindow.reset();
+    validator.reset();
     env.reset();
 }
 
 QString ImageValidityTest::check(const QString& name, const QString& text) {
-    shell::PageFormat format = shell::newPageFormat();
-    const QString page = env->sandbox.write("site/" + name, shell::encodePage(text, &format));
-    shell::runAndWait(platform::executableFolder() + "tramellehtml", {"-e,TForm1,80,", page});
-    return preview::decodeResults(test_support::Sandbox::read(preview::resultsPathFor(page)));
+    return validator->check(name, text);
 }
 
 QStringList ImageValidityTest::errorsIn(const QString& results) {
-    QStringList errors;
-    QString line;
-    bool error = false;
-    for (const QString& entry : results.split("\r\n")) {
-        if (entry.startsWith("MESSAGETYPE="))
-            error = entry == "MESSAGETYPE=ERROR";
-        if (entry.startsWith("LINENUMBER="))
-            line = entry.mid(11);
-        if (error && entry.startsWith("MESSAGE="))
-            errors << "ligne " + line + " : " + entry.mid(8);
-    }
-    return errors;
+    return test_support::ValidatorCheck::errorsIn(results);
 }
 
 void ImageValidityTest::theCheckFindsFaults() {
