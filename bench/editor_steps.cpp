@@ -162,6 +162,17 @@ std::vector<Step> steps() {
                  showOnScreen(w.editor());
              };
          }},
+        {"undo of the replace all",
+         [](shell::MainWindow& w, const QString& page) {
+             w.documents().openFile(page);
+             w.editor()->setCaretOffset(0);
+             w.editor()->replaceAll(QStringLiteral("potager"), QStringLiteral("jardin"), 0);
+             showOnScreen(w.editor());
+             return [&w] {
+                 w.editor()->undo();
+                 showOnScreen(w.editor());
+             };
+         }},
     };
 }
 

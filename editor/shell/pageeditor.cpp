@@ -98,6 +98,8 @@ PageEditor::PageEditor(QWidget* parent) : QsciScintilla(parent), lexer_(new Page
     setWrapMode(WrapWord);
     releaseWindowAccelerators(standardCommands());
     prepareDocument();
+    connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int, int type, const char*, int length) { watchUndoneChange(type, length); });
 }
 
 void PageEditor::prepareDocument() {
@@ -221,17 +223,72 @@ void PageEditor::appendLine(const QString& lineText) {
     append(current.isEmpty() || current.endsWith(u'\n') ? added : u'\n' + added);
 }
 
+namespace {
+
+// From this size on, a change that may touch the whole text runs with wrapping paused: wrapping
+// every line again costs about a microsecond a character, and rewrapping in the background is
+// cheap beside a pause of seconds.
+constexpr long kBigPageBytes = 1 << 20;
+// An undo or redo that changes this much text pauses wrapping.
+constexpr long kBigChangeBytes = 256 * 1024;
+
+}  // namespace
+
 void PageEditor::applyEdits(const TextEdits& edits) {
     if (edits.empty())
         return;
     setUpdatesEnabled(false);
-    beginUndoAction();
-    for (const TextEdit& edit : edits) {
-        setSelectionOffsets(edit.offset, edit.offset + edit.length);
-        replaceSelection(edit.text);
-    }
-    endUndoAction();
+    withWrapPausedOnBigPages([&] {
+        beginUndoAction();
+        for (const TextEdit& edit : edits) {
+            setSelectionOffsets(edit.offset, edit.offset + edit.length);
+            replaceSelection(edit.text);
+        }
+        endUndoAction();
+    });
     setUpdatesEnabled(true);
+}
+
+void PageEditor::undo() {
+    undoOrRedo([this] { QsciScintilla::undo(); });
+}
+
+void PageEditor::redo() {
+    undoOrRedo([this] { QsciScintilla::redo(); });
+}
+
+void PageEditor::undoOrRedo(const std::function<void()>& step) {
+    undoing_ = true;
+    undoneLength_ = 0;
+    step();
+    undoing_ = false;
+    if (pausedWrap_ >= 0) {
+        SendScintilla(SCI_SETWRAPMODE, pausedWrap_);
+        pausedWrap_ = -1;
+        SendScintilla(SCI_SCROLLCARET);
+    }
+}
+
+// Told before each change an undo or redo makes: once they add up to much text, wrapping pauses
+// for the rest of the step (wrapping does not touch the text, so it may change here).
+void PageEditor::watchUndoneChange(int modificationType, int length) {
+    if (!undoing_ || pausedWrap_ >= 0 || !(modificationType & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)))
+        return;
+    undoneLength_ += length;
+    const long wrap = SendScintilla(SCI_GETWRAPMODE);
+    if (undoneLength_ < kBigChangeBytes || wrap == SC_WRAP_NONE)
+        return;
+    pausedWrap_ = wrap;
+    SendScintilla(SCI_SETWRAPMODE, SC_WRAP_NONE);
+}
+
+void PageEditor::withWrapPausedOnBigPages(const std::function<void()>& change) {
+    if (SendScintilla(SCI_GETLENGTH) < kBigPageBytes) {
+        change();
+        return;
+    }
+    withWrapPaused(change, View::Changed);
+    SendScintilla(SCI_SCROLLCARET);
 }
 
 void PageEditor::setWholeText(const QString& newText) {

@@ -64,6 +64,10 @@ public:
     // Makes the edits one after the other (see textedit.h) as one undo step; the caret ends after
     // the last edit's text. Nothing is redrawn before the last edit is made.
     void applyEdits(const TextEdits& edits);
+    // Undo and redo of the control. A step that changes much text (an undone replace-all, say)
+    // runs the rest of its way with wrapping paused; small steps keep the page's wrapping.
+    void undo() override;
+    void redo() override;
 
     QString wholeText() const { return text(); }
     // Replaces the text and empties the undo history.
@@ -79,6 +83,8 @@ public:
     // of the view stays there unless the change shows another text.
     enum class View { Kept, Changed };
     void withWrapPaused(const std::function<void()>& change, View view = View::Kept);
+    // The same on pages of a megabyte or more, the caret brought into view afterwards.
+    void withWrapPausedOnBigPages(const std::function<void()>& change);
 
     // The offset of the first match at or after the end of the selection, or nothing. The text
     // and options become the last search.
@@ -132,6 +138,8 @@ protected:
 
 private:
     int documentEnd() const;
+    void undoOrRedo(const std::function<void()>& step);
+    void watchUndoneChange(int modificationType, int length);
 
     PageLexer* lexer_;
     std::function<QString(int)> shortcutText_;
@@ -139,6 +147,10 @@ private:
     QString lastSearchText_;
     int lastSearchOptions_ = 0;
     int lastMatchLength_ = 0;
+    // While an undo or redo runs: the text it has changed so far, and the wrap mode it paused.
+    bool undoing_ = false;
+    long undoneLength_ = 0;
+    long pausedWrap_ = -1;
 };
 
 }  // namespace shell

@@ -8,6 +8,7 @@
 
 #include "shell/pageeditor.h"
 #include "shell/pagelexer.h"
+#include "shell/textedit.h"
 
 using namespace shell;
 
@@ -35,6 +36,7 @@ private slots:
     void lineMarksAndColours();
     void functionKeysInsertTheirText();
     void desktopDropsReportFiles();
+    void bigPagesChangeWithWrappingKept();
 };
 
 void EditorControlTest::offsetsCountALineBreakAsOne() {
@@ -326,6 +328,62 @@ void EditorControlTest::desktopDropsReportFiles() {
     QApplication::sendEvent(editor.viewport(), &drop);
     QCOMPARE(dropped.count(), 1);
     QCOMPARE(dropped.first().at(0).toStringList(), QStringList({"/site/a.gif", "/site/b.wav"}));
+}
+
+// Changes of a big page run with wrapping paused; afterwards the page wraps again, the text is
+// right and the caret is in view.
+void EditorControlTest::bigPagesChangeWithWrappingKept() {
+    PageEditor editor;
+    editor.resize(600, 400);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QString page;
+    while (page.size() < 1.5 * 1024 * 1024)
+        page += QStringLiteral("<p>Une ligne assez longue du potager pour que la fenêtre la coupe en deux, ou plus.</p>\n");
+    editor.setWholeText(page);
+    const auto wrapped = [&editor] {
+        return editor.wrapMode() == QsciScintilla::WrapWord &&
+               editor.SendScintilla(QsciScintilla::SCI_GETLAYOUTCACHE) == QsciScintilla::SC_CACHE_PAGE;
+    };
+    QVERIFY(wrapped());
+    const auto caretInView = [&editor] {
+        const long line = editor.SendScintilla(QsciScintilla::SCI_VISIBLEFROMDOCLINE,
+                                               editor.SendScintilla(QsciScintilla::SCI_LINEFROMPOSITION,
+                                                                    editor.SendScintilla(QsciScintilla::SCI_GETCURRENTPOS)));
+        const long top = editor.SendScintilla(QsciScintilla::SCI_GETFIRSTVISIBLELINE);
+        return line >= top && line < top + editor.SendScintilla(QsciScintilla::SCI_LINESONSCREEN);
+    };
+
+    const TextEdits edits = {{0, 3, QStringLiteral("<P>")}, {int(page.size()) - 5, 4, QStringLiteral("</P>")}};
+    editor.applyEdits(edits);
+    const QString changed = applyEdits(page, edits);
+    QCOMPARE(editor.wholeText(), changed);
+    QVERIFY(wrapped());
+    QVERIFY(caretInView());
+
+    // Whether wrapping was paused while an undo or redo changed the text.
+    bool paused = false;
+    connect(&editor, &QsciScintillaBase::SCN_MODIFIED, this, [&](int, int type) {
+        if ((type & (QsciScintilla::SC_PERFORMED_UNDO | QsciScintilla::SC_PERFORMED_REDO)) &&
+            editor.wrapMode() == QsciScintilla::WrapNone)
+            paused = true;
+    });
+    editor.undo();  // one step for both edits, small ones: wrapping goes on
+    QVERIFY(!paused);
+    QCOMPARE(editor.wholeText(), page);
+    QVERIFY(wrapped());
+    QVERIFY(caretInView());
+    editor.redo();
+    QCOMPARE(editor.wholeText(), changed);
+    QVERIFY(wrapped());
+    editor.setCaretOffset(0);  // replace all works from the caret on
+    QCOMPARE(editor.replaceAll(QStringLiteral("potager"), QStringLiteral("jardin"), 0), int(page.count("potager")));
+    QVERIFY(wrapped());
+    editor.undo();  // the whole text again: paused, then wrapped as before
+    QVERIFY(paused);
+    QCOMPARE(editor.wholeText(), changed);
+    QVERIFY(wrapped());
+    QVERIFY(caretInView());
 }
 
 QTEST_MAIN(EditorControlTest)
