@@ -226,14 +226,14 @@ void MainWindow::buildBars() {
         bars_.insert(b.id, toolBar);
     }
     for (const ButtonSpec& row : buttonTable()) {
-        const CommandSpec* spec = findCommand(QString::fromLatin1(row.command));
-        QIcon icon = themeIcon(spec ? spec->themeIcon : "");
+        const QString commandName = QString::fromLatin1(row.command);
+        const CommandSpec* commandRow = findCommand(commandName);
+        QIcon icon = themeIcon(commandRow ? commandRow->themeIcon : "");
         if (icon.isNull())
             icon = barIcon(row.icon);
         auto* action = new QAction(icon, QString::fromUtf8(row.hint), this);
         action->setObjectName(QString::fromLatin1(row.objectName));
         action->setToolTip(QString::fromUtf8(row.hint));
-        const QString commandName = QString::fromLatin1(row.command);
         QAction* command = commands_.value(commandName);
         Q_ASSERT(command);
         // A menu entry without a theme icon shows its button's.

@@ -15,7 +15,7 @@
 #include "shell/settings.h"
 #include "shell/sitepaths.h"
 #include "shell/wizardrun.h"
-#include "specialcharacters.h"
+#include "charactertable.h"
 #include "textlookdialog.h"
 #include "textlookmarkup.h"
 

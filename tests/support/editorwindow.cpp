@@ -1,6 +1,7 @@
 #include "editorwindow.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include "installfeatures.h"
@@ -36,6 +37,25 @@ void EditorWindow::expectHelp(const QString& topic) {
 
 void EditorWindow::stop() {
     window_.reset();
+}
+
+QStringList EditorWindow::missingHelpFiles(const QStringList& topics) {
+    static const QRegularExpression picture(QStringLiteral("<img src=\"([^\"]+)\""));
+    QStringList missing;
+    for (const QString& topic : topics) {
+        const QString page = shell::HelpWindow::folder() + topic;
+        if (!QFileInfo(page).isFile()) {
+            missing << page;
+            continue;
+        }
+        const QString text = QString::fromUtf8(Sandbox::read(page));
+        for (auto it = picture.globalMatch(text); it.hasNext();) {
+            const QString file = shell::HelpWindow::folder() + it.next().captured(1);
+            if (!QFileInfo(file).isFile())
+                missing << file;
+        }
+    }
+    return missing;
 }
 
 }  // namespace test_support

@@ -29,6 +29,8 @@ public:
     // A help topic is about to be asked for: when its page is not written, the box that says so
     // is answered.
     static void expectHelp(const QString& topic);
+    // The help pages of topics, and the pictures they show, that are not in the help folder.
+    static QStringList missingHelpFiles(const QStringList& topics);
 
     Sandbox sandbox;
     BoxRecorder boxes;

@@ -89,11 +89,11 @@ int main(int argc, char** argv) {
     env.modals.onNext(QStringLiteral("TForm50"), [](QWidget* wizard) {
         click(wizard, "addButton");
         for (int step = 1; step <= 3; ++step) {
-            save(wizard, QStringLiteral("effets_speciaux_%1").arg(step));
+            save(wizard, QStringLiteral("effets_de_texte_%1").arg(step));
             click(wizard, "nextButton");
         }
         QTest::qWait(1500);  // the banner under way
-        save(wizard, QStringLiteral("effets_speciaux_3"));
+        save(wizard, QStringLiteral("effets_de_texte_3"));
         click(wizard, "cancelButton");
     });
     window->command("pageJavaEffects")->trigger();

@@ -326,17 +326,9 @@ void MediaDialogsTest::mediaHelpButtons() {
             expected << topic;
         }
     });
-    QCOMPARE(env->helpTopics, expected);    // Each topic has its page, with the pictures it shows.
-    for (const QString& topic : expected) {
-        const QString page = HelpWindow::folder() + topic;
-        QVERIFY2(QFileInfo(page).isFile(), qPrintable(page));
-        const QString text = QString::fromUtf8(readBytes(page));
-        static const QRegularExpression picture("<img src=\"([^\"]+)\"");
-        for (auto it = picture.globalMatch(text); it.hasNext();) {
-            const QString file = HelpWindow::folder() + it.next().captured(1);
-            QVERIFY2(QFileInfo(file).isFile(), qPrintable(file));
-        }
-    }
+    QCOMPARE(env->helpTopics, expected);
+    // Each topic has its page, with the pictures it shows.
+    QCOMPARE(test_support::EditorWindow::missingHelpFiles(expected), QStringList());
 }
 
 // ---------------------------------------------------------------------------------------------

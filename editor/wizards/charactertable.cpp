@@ -1,4 +1,4 @@
-#include "specialcharacters.h"
+#include "charactertable.h"
 
 #include <QDockWidget>
 #include <QHeaderView>
