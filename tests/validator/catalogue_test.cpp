@@ -49,11 +49,11 @@ TEST(Catalogue, EveryNumberHasBothTextsWithTheSameArguments) {
         previous = entry.number();
         found.insert(entry.number());
         EXPECT_EQ(catalogueEntry(entry.finding), &entry);
-        EXPECT_FALSE(entry.english.empty());
-        EXPECT_FALSE(entry.french.empty());
-        EXPECT_NE(entry.english, entry.french);
-        EXPECT_EQ(placeholders(entry.english), entry.arguments);
-        EXPECT_EQ(placeholders(entry.french), entry.arguments);
+        EXPECT_FALSE(entry.english().empty());
+        EXPECT_FALSE(entry.french().empty());
+        EXPECT_NE(entry.english(), entry.french());
+        EXPECT_EQ(placeholders(entry.english()), entry.arguments);
+        EXPECT_EQ(placeholders(entry.french()), entry.arguments);
         EXPECT_EQ(entry.kind, kindOfNumber(entry.number()));
         EXPECT_EQ(entry.kind == FindingKind::Comment, entry.line == LineRule::None);
         // Comments are given once per check each; only warnings about a name are given once per name.
@@ -123,9 +123,9 @@ TEST(Catalogue, FrenchTextsComeOutInWindows1252) {
               "e, mais elle devrait \xEAtre pr\xE9\x63\xE9\x64\xE9"
               "e par la balise fermante de \"TR\" qui a \xE9t\xE9 ouverte \xE0 la ligne 12.");
     for (const CatalogueEntry& entry : catalogueEntries()) {
-        const QByteArray french = QByteArray::fromStdString(entry.french);
+        const QByteArray french = QByteArray::fromStdString(entry.french());
         const bool accented =
-            std::any_of(entry.french.begin(), entry.french.end(), [](char c) { return c & 0x80; });
+            std::any_of(entry.french().begin(), entry.french().end(), [](char c) { return c & 0x80; });
         if (accented) {
             EXPECT_FALSE(platform::isValidUtf8(french)) << entry.number();
         }

@@ -76,7 +76,7 @@ int catalogueNumber(const QByteArray& text, FindingKind kind) {
         if (entry.kind != kind)
             continue;
         QString pattern = QStringLiteral("^");
-        const QString catalogue = QString::fromLatin1(entry.english);
+        const QString catalogue = QString::fromLatin1(entry.english());
         static const QRegularExpression placeholder(QStringLiteral("%[sd]"));
         qsizetype last = 0;
         for (auto it = placeholder.globalMatch(catalogue); it.hasNext();) {
@@ -87,9 +87,9 @@ int catalogueNumber(const QByteArray& text, FindingKind kind) {
         }
         pattern += QRegularExpression::escape(catalogue.mid(last));
         const QRegularExpression re(pattern, QRegularExpression::DotMatchesEverythingOption);
-        if (re.match(QString::fromLatin1(text)).hasMatch() && qsizetype(entry.english.size()) > bestLength) {
+        if (re.match(QString::fromLatin1(text)).hasMatch() && qsizetype(entry.english().size()) > bestLength) {
             best = entry.number();
-            bestLength = qsizetype(entry.english.size());
+            bestLength = qsizetype(entry.english().size());
         }
     }
     return best;

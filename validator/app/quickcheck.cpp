@@ -21,6 +21,11 @@ namespace validator {
 
 namespace {
 
+bool homeIsSet() {
+    const char* home = std::getenv("HOME");
+    return home && *home;
+}
+
 bool exists(const std::string& path) {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0;
@@ -86,6 +91,10 @@ private:
 }  // namespace
 
 QuickCheck runQuickCheck(const std::string& argument) {
+    // Without HOME the folders come from the user database, which this statically linked program
+    // does not read (the C library would load its modules at run time): the full program does.
+    if (!homeIsSet())
+        return QuickCheck::NeedsFullRun;
     // A page must be named (the full program asks for one) and the program folder seeded.
     if (argument.empty() || !exists(platform::programFolderPath() + "syntaxe"))
         return QuickCheck::NeedsFullRun;

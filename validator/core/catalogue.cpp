@@ -42,19 +42,10 @@ constexpr int kFragmentCount = static_cast<int>(Fragment::SeveralValues) + 1;
 constexpr int kHighestValueType = 20;
 constexpr int kHighestNumber = static_cast<int>(Finding::EmptyTag);
 
-using Bilingual = std::array<std::string, 2>;
+using Bilingual = std::array<CatalogueText, 2>;
 
-std::string toWindows1252(const char* utf8) {
-    std::string bytes;
-    // Every catalogue text fits Windows-1252 (the catalogue test holds that); should one not, its
-    // UTF-8 form is kept rather than losing characters.
-    if (!platform::utf8ToWindows1252(utf8, &bytes))
-        bytes = utf8;
-    return bytes;
-}
-
-Bilingual toWindows1252(const char* english, const char* french) {
-    return {toWindows1252(english), toWindows1252(french)};
+Bilingual bilingual(const char* english, const char* french) {
+    return {CatalogueText(english), CatalogueText(french)};
 }
 
 struct Catalogue {
@@ -66,22 +57,23 @@ struct Catalogue {
     std::string empty;
 
     Catalogue() {
+        entries.reserve(std::size(kRawEntries));
         for (const RawEntry& raw : kRawEntries) {
             std::vector<Finding> hints;
             for (const Finding hint : raw.hints)
                 if (hint != Finding{})
                     hints.push_back(hint);
             entries.push_back({raw.finding, raw.kind, raw.line, raw.repeat, std::move(hints), raw.arguments,
-                               toWindows1252(raw.english), toWindows1252(raw.french)});
+                               CatalogueText(raw.english), CatalogueText(raw.french)});
         }
         std::sort(entries.begin(), entries.end(),
                   [](const CatalogueEntry& a, const CatalogueEntry& b) { return a.number() < b.number(); });
         for (const CatalogueEntry& entry : entries) byNumber[std::size_t(entry.number())] = &entry;
         for (const RawFragment& raw : kRawFragments)
-            fragments[static_cast<int>(raw.fragment)] = toWindows1252(raw.english, raw.french);
+            fragments[static_cast<int>(raw.fragment)] = bilingual(raw.english, raw.french);
         for (const RawValueType& raw : kRawValueTypes)
-            valueTypes[raw.code] = toWindows1252(raw.english, raw.french);
-        nonStrictEndInTag = toWindows1252(kRawNonStrictEndInTag.english, kRawNonStrictEndInTag.french);
+            valueTypes[raw.code] = bilingual(raw.english, raw.french);
+        nonStrictEndInTag = bilingual(kRawNonStrictEndInTag.english, kRawNonStrictEndInTag.french);
     }
 };
 
@@ -91,7 +83,7 @@ const Catalogue& catalogue() {
 }
 
 const std::string& pick(const Bilingual& texts, Language language) {
-    return texts[language == Language::French ? 1 : 0];
+    return texts[language == Language::French ? 1 : 0].bytes();
 }
 
 // The bilingual filter's reader: one token at a time over the bytes of a text.
@@ -141,6 +133,17 @@ bool sameWord(std::string_view word, std::string_view expected) {
 }
 
 }  // namespace
+
+const std::string& CatalogueText::bytes() const {
+    if (!converted_) {
+        // Every catalogue text fits Windows-1252 (the catalogue test holds that); should one not,
+        // its UTF-8 form is kept rather than losing characters.
+        if (!platform::utf8ToWindows1252(utf8_, &bytes_))
+            bytes_ = utf8_;
+        converted_ = true;
+    }
+    return bytes_;
+}
 
 std::span<const CatalogueEntry> catalogueEntries() {
     return catalogue().entries;

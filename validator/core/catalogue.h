@@ -7,7 +7,8 @@
 // Texts are held as Windows-1252 bytes in std::string. The validator works on the 8-bit text of
 // the page, and the results file it writes is read by the editor as Windows-1252, so every text
 // (page words, configuration messages, catalogue texts) is handled as bytes from end to end and
-// written as is. The catalogue's own data are kept in UTF-8 source and converted once, on first use.
+// written as is. The catalogue's own data are kept in UTF-8 source and each text is converted on
+// first use.
 #include <array>
 #include <cstdint>
 #include <initializer_list>
@@ -134,6 +135,19 @@ enum class Repeat {
     OncePerCheck,  // the comments
 };
 
+// A catalogue text: UTF-8 in the source, Windows-1252 once first asked for. The check program
+// starts once per page and uses a handful of the texts, so only those are converted.
+class CatalogueText {
+public:
+    explicit CatalogueText(const char* utf8 = "") : utf8_(utf8) {}
+    const std::string& bytes() const;  // Windows-1252
+
+private:
+    const char* utf8_;
+    mutable std::string bytes_;
+    mutable bool converted_ = false;
+};
+
 struct CatalogueEntry {
     Finding finding;
     FindingKind kind;
@@ -142,13 +156,15 @@ struct CatalogueEntry {
     // The comments recorded with this finding, in order.
     std::vector<Finding> hints;
     // The kinds of the arguments in the order the texts take them: 's' a text, 'd' a number.
-    std::string arguments;
-    std::string english;  // Windows-1252
-    std::string french;   // Windows-1252
+    std::string_view arguments;
+    CatalogueText englishText, frenchText;
 
     int number() const { return static_cast<int>(finding); }
+    // Windows-1252.
+    const std::string& english() const { return englishText.bytes(); }
+    const std::string& french() const { return frenchText.bytes(); }
     const std::string& text(Language language) const {
-        return language == Language::French ? french : english;
+        return language == Language::French ? french() : english();
     }
 };
 
