@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Compares tramellehtml with Debian's tidy on a corpus of real pages (Debian documentation
 # packages, built by ../shared/corpus/make-corpus.sh into corpus/, which git ignores):
-#   - one process per page over the whole corpus, both programs in turn on each page;
+#   - one process per page over the whole corpus, both programs in turn on each page, from bash and
+#     from a small launcher (process_per_page.cpp) as the editor starts the check;
 #   - the largest page alone, both programs in turn several times (medians);
 #   - peak memory on the largest page (/usr/bin/time -v);
 #   - CPU seconds beside the wall times, and the limits: /bin/true started once per page, and one
@@ -108,6 +109,12 @@ m_check=$(peak_kb "${CHECK[@]}")
 empty=$WORK/pages/empty.htm; : > "$empty"
 e_start=$(now); for _ in $(seq 200); do "$VALIDATOR" -h "$empty" >/dev/null 2>&1 || true; done; e_end=$(now)
 
+# The same, each program started straight from a small launcher as the editor starts the check,
+# rather than from bash (whose own fork weighs on every child alike): "name cpu-ms wall-ms ratio".
+c++ -O2 -std=c++20 -o "$WORK/process_per_page" "$ROOT/bench/process_per_page.cpp"
+printf '%s\n' "${PAGES[@]}" > "$WORK/pages.txt"
+launched=$("$WORK/process_per_page" "$WORK/pages.txt" -- "${TIDY[@]}" -- "${CHECK[@]}" -- /bin/true)
+
 c_tidy=$(cpu_per_page "${TIDY[@]}")
 c_check=$(cpu_per_page "${CHECK[@]}")
 c_none=$(cpu_per_page /bin/true)
@@ -135,6 +142,10 @@ printf '  /bin/true     %8.1f pages/s                ratio %.2f (the most a prog
 printf '  CPU seconds: tidy %.3f, tramellehtml %.3f (ratio %.2f), /bin/true %.3f\n' "$c_tidy" "$c_check" \
   "$(echo "$c_tidy / $c_check" | bc -l)" "$c_none"
 printf '  complete results files: %d of %d\n' "$complete" "$COUNT"
+printf '  started from a small program, as the editor starts the check (ms per page):\n'
+echo "$launched" | while read -r name cpu wall ratio; do
+  printf '    %-12s CPU %6.3f  wall %6.3f   CPU ratio %.2f\n' "${name##*/}" "$cpu" "$wall" "$ratio"
+done
 printf '\nlargest page (%s, %d bytes), median of %d runs each, in turn\n' "${LARGEST#$WORK/pages/}" "$LARGEST_BYTES" "$REPEAT"
 printf '  tidy          %8.1f MB/s   peak %7.1f MB\n' "$(mbs "$l_tidy")" "$(echo "$m_tidy / 1024" | bc -l)"
 printf '  tramellehtml  %8.1f MB/s   peak %7.1f MB   ratio %.2f (target >= 10)\n' "$(mbs "$l_check")" \
