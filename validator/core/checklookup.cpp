@@ -59,36 +59,41 @@ TRAMELLE_IN_LINE std::uint64_t lowerAscii(std::uint64_t chunk) {
 
 }  // namespace
 
-TRAMELLE_IN_LINE std::uint64_t NameIds::hashOf(std::string_view name) const {
-    std::uint64_t hash = name.size() * 0x9E3779B97F4A7C15ull;
-    for (std::size_t at = 0; at < name.size(); at += 8) {
-        const std::uint64_t chunk = ignoreCase_ ? lowerAscii(chunkAt(name, at)) : chunkAt(name, at);
+TRAMELLE_IN_LINE std::uint64_t NameIds::headOf(std::string_view name) const {
+    const std::uint64_t head = chunkAt(name, 0);
+    return ignoreCase_ ? lowerAscii(head) : head;
+}
+
+TRAMELLE_IN_LINE std::uint64_t NameIds::hashOf(std::string_view name, std::uint64_t head) const {
+    auto mix = [](std::uint64_t hash, std::uint64_t chunk) {
         hash = (hash ^ chunk) * 0xFF51AFD7ED558CCDull;
-        hash ^= hash >> 29;
-    }
+        return hash ^ (hash >> 29);
+    };
+    std::uint64_t hash = mix(name.size() * 0x9E3779B97F4A7C15ull, head);
+    for (std::size_t at = 8; at < name.size(); at += 8)
+        hash = mix(hash, ignoreCase_ ? lowerAscii(chunkAt(name, at)) : chunkAt(name, at));
     return hash;
 }
 
-TRAMELLE_IN_LINE bool NameIds::holds(const Stored& stored, std::string_view name) const {
-    if (stored.length != name.size())
+TRAMELLE_IN_LINE bool NameIds::holds(const Stored& stored, std::string_view name, std::uint64_t head) const {
+    if (stored.length != name.size() || stored.head != head)
         return false;
+    if (name.size() <= 8)
+        return true;
     const std::string_view kept(buffer_.data() + stored.offset, stored.length);
     if (!ignoreCase_)
         return kept == name;
-    for (std::size_t at = 0; at < name.size(); at += 8)
+    for (std::size_t at = 8; at < name.size(); at += 8)
         if (chunkAt(kept, at) != lowerAscii(chunkAt(name, at)))
             return false;
     return true;
 }
 
-TRAMELLE_IN_LINE std::size_t NameIds::slotOf(std::string_view name, std::uint64_t hash) const {
+TRAMELLE_IN_LINE std::size_t NameIds::slotOf(std::string_view name, std::uint64_t head) const {
     const std::size_t mask = slots_.size() - 1;
-    for (std::size_t slot = std::size_t(hash) & mask;; slot = (slot + 1) & mask) {
+    for (std::size_t slot = std::size_t(hashOf(name, head)) & mask;; slot = (slot + 1) & mask) {
         const int id = slots_[slot];
-        if (id < 0)
-            return slot;
-        const Stored& stored = names_[std::size_t(id)];
-        if (stored.hash == hash && holds(stored, name))
+        if (id < 0 || holds(names_[std::size_t(id)], name, head))
             return slot;
     }
 }
@@ -96,13 +101,9 @@ TRAMELLE_IN_LINE std::size_t NameIds::slotOf(std::string_view name, std::uint64_
 int NameIds::find(std::string_view name) const {
     if (slots_.empty())
         return -1;
-    return slots_[slotOf(name, hashOf(name))];
+    return slots_[slotOf(name, headOf(name))];
 }
 
-std::string_view NameIds::name(int id) const {
-    const Stored& stored = names_[std::size_t(id)];
-    return std::string_view(buffer_.data() + stored.offset, stored.length);
-}
 
 void NameIds::reserve(std::size_t count) {
     std::size_t wanted = 16;
@@ -111,7 +112,9 @@ void NameIds::reserve(std::size_t count) {
         return;
     slots_.assign(wanted, -1);
     for (std::size_t id = 0; id < names_.size(); ++id) {
-        std::size_t slot = std::size_t(names_[id].hash) & (wanted - 1);
+        // The kept names are already folded: hashed again, they give the hash of any spelling.
+        const std::string_view kept = name(int(id));
+        std::size_t slot = std::size_t(hashOf(kept, names_[id].head)) & (wanted - 1);
         while (slots_[slot] >= 0) slot = (slot + 1) & (wanted - 1);
         slots_[slot] = int(id);
     }
@@ -121,12 +124,12 @@ void NameIds::reserve(std::size_t count) {
 int NameIds::intern(std::string_view name) {
     if (2 * (names_.size() + 1) > slots_.size())
         reserve(2 * names_.size() + 1);
-    const std::uint64_t hash = hashOf(name);
-    const std::size_t slot = slotOf(name, hash);
+    const std::uint64_t head = headOf(name);
+    const std::size_t slot = slotOf(name, head);
     if (slots_[slot] >= 0)
         return slots_[slot];
     const int id = int(names_.size());
-    names_.push_back(Stored{std::uint32_t(buffer_.size()), std::uint32_t(name.size()), hash});
+    names_.push_back(Stored{std::uint32_t(buffer_.size()), std::uint32_t(name.size()), head});
     buffer_.append(name);
     if (ignoreCase_)
         for (auto c = buffer_.end() - std::ptrdiff_t(name.size()); c != buffer_.end(); ++c) *c = platform::asciiLower(*c);
@@ -192,11 +195,7 @@ std::string_view CheckLookup::name(int table, int id) const {
     return e ? e->name() : std::string_view();
 }
 
-const TagFacts* CheckLookup::tagFacts(int tagId) const {
-    // Asked several times for every tag of a page: the facts once gathered are found first.
-    if (tagId >= 0 && std::size_t(tagId) < tagFacts_.size())
-        if (const TagFacts* gathered = tagFacts_[std::size_t(tagId)].get())
-            return gathered;
+const TagFacts* CheckLookup::gatherTagFacts(int tagId) const {
     const CfgEntry* tag = entry(kTagTable, tagId);
     if (!tag)
         return nullptr;
@@ -217,6 +216,9 @@ const TagFacts* CheckLookup::tagFacts(int tagId) const {
                     &TagRange::Places::valid, &range);
         gatherRange(tag->list(1), &range.invalidNames, &range.invalidEverywhere, &range.invalidFirstTag,
                     &TagRange::Places::invalid, &range);
+        for (std::size_t nameId = 0; nameId < range.places.size(); ++nameId)
+            if (range.places[nameId].named())
+                range.namedIds.push_back(int(nameId));
     }
     return facts.get();
 }
@@ -233,8 +235,14 @@ void CheckLookup::gatherAttributes(const CfgEntry& tag, TagAttributes* attribute
         if (!facts.read) {
             facts.read = true;
             if (const CfgEntry* a = entry(kAttributeTable, id)) {
-                facts.attribute =
-                    TagAttribute{id, a, attributeNameIdOf(id), activity(*a), a->option(0) == 3, a->option(1) == 1};
+                facts.attribute = TagAttribute{id,
+                                               a,
+                                               attributeNameIdOf(id),
+                                               activity(*a),
+                                               a->option(0) == 3,
+                                               a->option(1) == 1,
+                                               a->option(2) == 1 && !a->message(0).empty(),
+                                               a->option(3) == 1 && !a->message(1).empty()};
                 facts.ignoreAll = a->builtinCode() == 1;
             }
         }

@@ -32,20 +32,27 @@ public:
     int intern(std::string_view name);
     // The id of a name, or -1 when it was never interned.
     int find(std::string_view name) const;
-    std::string_view name(int id) const;
+    std::string_view name(int id) const {
+        const Stored& stored = names_[std::size_t(id)];
+        return std::string_view(buffer_.data() + stored.offset, stored.length);
+    }
     int size() const { return int(names_.size()); }
     void reserve(std::size_t count);
 
 private:
+    // A name's first eight bytes (folded when case is ignored) are kept beside it: most names
+    // are that short, and are then told apart without reading the buffer.
     struct Stored {
         std::uint32_t offset;
         std::uint32_t length;
-        std::uint64_t hash;
+        std::uint64_t head;
     };
-    std::uint64_t hashOf(std::string_view name) const;
-    bool holds(const Stored& stored, std::string_view name) const;
+    // The first eight bytes of a name as they are kept.
+    std::uint64_t headOf(std::string_view name) const;
+    std::uint64_t hashOf(std::string_view name, std::uint64_t head) const;
+    bool holds(const Stored& stored, std::string_view name, std::uint64_t head) const;
     // The slot that holds the name, or the empty slot where it would go.
-    std::size_t slotOf(std::string_view name, std::uint64_t hash) const;
+    std::size_t slotOf(std::string_view name, std::uint64_t head) const;
 
     bool ignoreCase_;
     std::string buffer_;          // every name, one after the other
@@ -61,6 +68,10 @@ struct TagAttribute {
     Activity activity;
     bool required;       // option 0 is 3
     bool warnIfMissing;  // option 1 is 1
+    // It has a message to give when it is used (option 2 is 1), or when its value is refused
+    // (option 3 is 1): the only attributes the check has to remember for its messages.
+    bool messageWhenUsed;
+    bool messageWhenRefused;
 };
 
 struct TagAttributes {
@@ -96,6 +107,8 @@ struct TagRange {
     };
     // By name id: the first place of the name in each list.
     std::vector<Places> places;
+    // The ids of the names either list holds, each once, ascending.
+    std::vector<int> namedIds;
     Places placesOf(int nameId) const {
         return nameId >= 0 && std::size_t(nameId) < places.size() ? places[std::size_t(nameId)] : Places();
     }
@@ -145,8 +158,14 @@ public:
     int attributeNameId(std::string_view word) const { return attributeNames_.find(word); }
     int attributeNameCount() const { return attributeNames_.size(); }
 
-    // The facts of a tag entry; nullptr for an id not in use.
-    const TagFacts* tagFacts(int tagId) const;
+    // The facts of a tag entry; nullptr for an id not in use. Asked several times for every tag of
+    // a page: the facts once gathered are found in line.
+    const TagFacts* tagFacts(int tagId) const {
+        if (tagId >= 0 && std::size_t(tagId) < tagFacts_.size())
+            if (const TagFacts* gathered = tagFacts_[std::size_t(tagId)].get())
+                return gathered;
+        return gatherTagFacts(tagId);
+    }
 
     // Entities of a name, in sorted order.
     std::span<const int> entitiesNamed(std::string_view name) const {
@@ -178,6 +197,7 @@ private:
     }
 
     const CfgImage& image_;
+    const TagFacts* gatherTagFacts(int tagId) const;
     void gatherAttributes(const CfgEntry& tag, TagAttributes* attributes) const;
     void gatherRange(const IntList& ids, std::vector<int>* names, int* everywhere, int* firstTag,
                      int TagRange::Places::*place, TagRange* range) const;
@@ -186,7 +206,7 @@ private:
     struct AttributeFacts {
         bool read = false;
         bool ignoreAll = false;  // "(ignore all)"
-        TagAttribute attribute{-1, nullptr, -1, Activity::Inactive, false, false};  // entry null: id not in use
+        TagAttribute attribute{-1, nullptr, -1, Activity::Inactive, false, false, false, false};  // entry null: id not in use
     };
     mutable std::vector<AttributeFacts> attributeFacts_;  // by attribute id, read on first use
     std::vector<Activity> categoryActivity_;

@@ -35,12 +35,15 @@ private:
     bool isActive(int table, const CfgEntry& entry, std::string_view warnName);
     bool isActive(int table, const TagFacts& tag, std::string_view warnName);
     bool isActive(int table, Activity activity, std::string_view warnName);
+    bool anyMessageWhenUsed(const std::vector<int>& candidates) const;
     void giveUsedMessages(const std::vector<int>& candidates);
     bool inRange(int tagId, bool firstTag, bool* inInvalidRange);
     std::string rangeText(const std::vector<int>& valid, const std::vector<int>& invalid,
                           bool inInvalidRange);
     void takeProperties(const std::vector<int>& candidates, std::string_view nameAsWritten);
     void checkAttributes();
+    // used and failed receive the attributes whose message is to be given: those accepted with a
+    // message when used, and those whose value was refused with a message for that.
     void matchAttributes(std::vector<int>* used, std::vector<int>* failed);
     void checkValue(WordRecord& record, const CfgEntry& attribute);
     void giveAttributeMessages(const std::vector<int>& ids, int which, int option);

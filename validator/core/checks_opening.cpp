@@ -98,7 +98,8 @@ CheckRun::TagMode CheckRun::lookUpTag(const WordRecord& record) {
             reporter_.error(Finding::InactiveTag, {tagName_});
             return notConfigured();
         }
-        giveUsedMessages(candidates_);
+        if (anyMessageWhenUsed(candidates_))
+            giveUsedMessages(candidates_);
 
         // The candidates in range stay, in order, in the same list (this runs for every tag).
         bool inInvalidRange = false;
@@ -143,6 +144,11 @@ CheckRun::TagMode CheckRun::lookUpTag(const WordRecord& record) {
     return TagMode::Checked;
 }
 
+bool CheckRun::anyMessageWhenUsed(const std::vector<int>& candidates) const {
+    return std::any_of(candidates.begin(), candidates.end(),
+                       [this](int id) { return !lookup_.tagFacts(id)->messageWhenUsed.empty(); });
+}
+
 void CheckRun::giveUsedMessages(const std::vector<int>& candidates) {
     std::vector<std::string> given;  // texts given for this tag: a text is given once
     for (const int id : candidates) {
@@ -173,23 +179,26 @@ bool CheckRun::inRange(int tagId, bool firstTag, bool* inInvalidRange) {
         *inInvalidRange = true;
         return false;
     }
-    // Otherwise the most recently opened tag named in either list decides. It is nearly always
-    // one of the last few opened; past those, each listed name is looked up instead, so that a
-    // deep stack of tags never closed is not walked for every tag.
+    // Otherwise the most recently opened tag named in either list decides. Lists of a few names
+    // (often "BODY" and the like, far down the stack) have each name looked up. Against longer
+    // lists the deciding tag is nearly always one of the last few opened; past those, each
+    // listed name is looked up too, so that a deep stack of tags never closed is not walked for
+    // every tag.
+    constexpr std::size_t kFewNames = 8;
     constexpr int kNearestLooked = 16;
     int deciding = -1;
     int position = openTags_.size() - 1;
-    for (int looked = 0; position >= 0 && looked < kNearestLooked; --position, ++looked) {
-        const OpenTags::Tag& tag = openTags_.at(position);
-        if (tag.open && range.placesOf(tag.nameId).named()) {
-            deciding = position;
-            break;
+    if (range.namedIds.size() > kFewNames) {
+        for (int looked = 0; position >= 0 && looked < kNearestLooked; --position, ++looked) {
+            const OpenTags::Tag& tag = openTags_.at(position);
+            if (tag.open && range.placesOf(tag.nameId).named()) {
+                deciding = position;
+                break;
+            }
         }
     }
-    if (deciding < 0 && position >= 0) {
-        for (const std::vector<int>* names : {&range.validNames, &range.invalidNames})
-            for (int nameId : *names) deciding = std::max(deciding, openTags_.mostRecent(nameId));
-    }
+    if (deciding < 0 && position >= 0)
+        for (const int nameId : range.namedIds) deciding = std::max(deciding, openTags_.mostRecent(nameId));
     if (deciding < 0)
         return false;
     const TagRange::Places places = range.placesOf(openTags_.at(deciding).nameId);
@@ -325,14 +334,15 @@ void CheckRun::matchAttributes(std::vector<int>* used, std::vector<int>* failed)
                     if (recordNameIds_[std::size_t(k)] != a.nameId)
                         continue;
                     WordRecord& r = words_.record(k);
-                    if (active && !r.madeUp)
+                    // Only attributes with a message to give are remembered.
+                    if (active && !r.madeUp && a.messageWhenUsed)
                         used->push_back(a.id);
                     if (r.attributeAccepted && r.valueAccepted)
                         continue;
                     if (active) {
                         r.attributeAccepted = true;
                         checkValue(r, *a.entry);
-                        if (!r.valueAccepted)
+                        if (!r.valueAccepted && a.messageWhenRefused)
                             failed->push_back(a.id);
                     } else if (!r.attributeAccepted) {
                         r.attributeError = Finding::InactiveAttribute;
@@ -396,6 +406,8 @@ void CheckRun::checkValue(WordRecord& r, const CfgEntry& attribute) {
 }
 
 void CheckRun::giveAttributeMessages(const std::vector<int>& ids, int which, int option) {
+    if (ids.empty())
+        return;  // the usual case
     std::vector<std::string> given;  // texts given for this tag: a text is given once
     for (const int id : ids) {
         const CfgEntry* a = lookup_.entry(kAttributeTable, id);

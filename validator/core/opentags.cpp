@@ -4,6 +4,7 @@
 
 #include "platform/ascii.h"
 
+
 namespace validator {
 
 void OpenTags::push(std::string_view nameAsWritten, int closing, int tagLine, int knownNameId) {
@@ -24,21 +25,24 @@ void OpenTags::push(std::string_view nameAsWritten, int closing, int tagLine, in
         required_.push_back(position);
 }
 
-int OpenTags::mostRecent(int nameId) const {
-    if (nameId < 0 || std::size_t(nameId) >= openByName_.size() || openByName_[std::size_t(nameId)].empty())
-        return -1;
-    return openByName_[std::size_t(nameId)].back();
+bool OpenTags::writtenAs(const Tag& tag, std::string_view name) const {
+    // Mostly written the same way: an exact match is found first.
+    const std::string_view written = spelling(tag);
+    return written == name || platform::asciiEqualNoCase(written, name);
 }
 
 int OpenTags::mostRecentNamed(std::string_view name) const {
     // A closing tag mostly closes the tag opened last (the top one is always open): its name is
     // compared before any is looked up.
-    if (!tags_.empty() && platform::asciiEqualNoCase(spellings_.name(tags_.back().spelling), name))
+    if (!tags_.empty() && writtenAs(tags_.back(), name))
         return int(tags_.size()) - 1;
     return mostRecent(names_.find(name));
 }
 
 std::span<const int> OpenTags::requiredAbove(int position) const {
+    // A closing tag mostly closes the top tag: nothing lies above it.
+    if (required_.empty() || required_.back() <= position)
+        return {};
     const auto first = std::upper_bound(required_.begin(), required_.end(), position);
     return std::span<const int>(required_).subspan(std::size_t(first - required_.begin()));
 }
@@ -52,9 +56,13 @@ void OpenTags::close(int position) {
     // Closing always takes the most recent tag of a name.
     if (!open.empty() && open.back() == position)
         open.pop_back();
-    const auto it = std::lower_bound(required_.begin(), required_.end(), position);
-    if (it != required_.end() && *it == position)
-        required_.erase(it);
+    if (!required_.empty() && required_.back() == position) {
+        required_.pop_back();  // the usual case: the last tag opened is closed
+    } else {
+        const auto it = std::lower_bound(required_.begin(), required_.end(), position);
+        if (it != required_.end() && *it == position)
+            required_.erase(it);
+    }
     // Closed tags at the top are no longer needed.
     while (!tags_.empty() && !tags_.back().open) tags_.pop_back();
 }

@@ -35,7 +35,11 @@ public:
     // configuration's names already passes its id.
     void push(std::string_view nameAsWritten, int closing, int tagLine, int knownNameId = -1);
     // The position of the most recent open tag of a folded name id; -1 when none is open.
-    int mostRecent(int nameId) const;
+    int mostRecent(int nameId) const {
+        if (nameId < 0 || std::size_t(nameId) >= openByName_.size() || openByName_[std::size_t(nameId)].empty())
+            return -1;
+        return openByName_[std::size_t(nameId)].back();
+    }
     int mostRecentNamed(std::string_view name) const;
 
     const Tag& at(int position) const { return tags_[std::size_t(position)]; }
@@ -51,6 +55,9 @@ public:
     void close(int position);
 
 private:
+    // Whether the tag's name is name, without regard to case.
+    bool writtenAs(const Tag& tag, std::string_view name) const;
+
     NameIds names_;
     NameIds spellings_{NameIds::LetterCase::Kept};
     std::vector<int> lastSpelling_;  // by name id: the spelling its last tag had, -1 for none

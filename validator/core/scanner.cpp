@@ -126,6 +126,17 @@ void Scanner::beginTag() {
     ++pos_;
 }
 
+const char* Scanner::findCloser(const char* from, const char* end) const {
+    switch (closer_) {
+        case '"':
+            return findFirstOf<'"'>(from, end);
+        case '\'':
+            return findFirstOf<'\''>(from, end);
+        default:
+            return findFirstOf<']'>(from, end);
+    }
+}
+
 bool Scanner::textEndsWith(char c) const {
     if (pos_ > segmentStart_)
         return data_[pos_ - 1] == c;
@@ -155,16 +166,22 @@ bool Scanner::scanTag(std::string_view* tagText) {
         }
         // Quoted stretches: quotes outside comments and blocks, and "&[" macros up to "]".
         if (quoted_) {
-            const char* from = data_ + pos_;
-            const void* closer = std::memchr(from, closer_, line_.textEnd - pos_);
-            pos_ += closer ? std::size_t(static_cast<const char*>(closer) - from) + 1 : line_.textEnd - pos_;
-            if (closer)
+            const char* const lineEnd = data_ + line_.textEnd;
+            const char* const closer = findCloser(data_ + pos_, lineEnd);
+            pos_ = std::size_t(closer - data_);
+            if (closer < lineEnd) {
                 quoted_ = false;
+                ++pos_;
+            }
             continue;
         }
-        // The bytes the tag phase has to look at.
-        pos_ = std::size_t(
-            findFirstOf<'\'', '"', '[', '#', '%', '-', '<', '>', '?'>(data_ + pos_, data_ + line_.textEnd) - data_);
+        // The bytes the tag phase has to look at: the ends of comments and blocks only inside one.
+        const char* const from = data_ + pos_;
+        const char* const lineEnd = data_ + line_.textEnd;
+        if (strictComment_ || serverBlock_ || processingBlock_)
+            pos_ = std::size_t(findFirstOf<'\'', '"', '[', '#', '%', '-', '<', '>', '?'>(from, lineEnd) - data_);
+        else
+            pos_ = std::size_t(findFirstOf<'\'', '"', '[', '<', '>'>(from, lineEnd) - data_);
         if (pos_ >= line_.textEnd)
             continue;
         const char c = data_[pos_];
@@ -251,8 +268,12 @@ bool Scanner::scanTag(std::string_view* tagText) {
             if (joined_.empty()) {
                 *tagText = lastPart;
             } else {
+                // Zero bytes follow the joined text as they follow the page, for the searches
+                // that read a block at a time.
                 joined_.append(lastPart);
-                *tagText = joined_;
+                const std::size_t size = joined_.size();
+                joined_.append(kBlockBytes, '\0');
+                *tagText = std::string_view(joined_.data(), size);
             }
             ++pos_;
             return !reporter_.stopped();
@@ -262,17 +283,14 @@ bool Scanner::scanTag(std::string_view* tagText) {
 }
 
 bool holdsNestedBlocks(std::string_view text) {
-    // Each kind of start is looked for with memchr, which passes over the bytes far faster than a
-    // loop over them: most tags hold neither byte.
-    auto startsWith = [text](char first, auto isSecond) {
-        const char* end = text.data() + text.size();
-        for (const char* p = text.data(); (p = static_cast<const char*>(std::memchr(p, first, std::size_t(end - p))));)
-            if (++p < end && isSecond(*p))
-                return true;
-        return false;
-    };
-    return startsWith('<', [](char c) { return c == '%' || c == '?'; }) ||
-           startsWith('&', [](char c) { return c == '['; });
+    // Both first bytes are looked for a block at a time: most tags hold neither.
+    const char* const end = text.data() + text.size();
+    for (const char* p = text.data(); (p = findFirstOf<'<', '&'>(p, end)) < end; ++p) {
+        const char next = p + 1 < end ? p[1] : '\0';
+        if (*p == '<' ? next == '%' || next == '?' : next == '[')
+            return true;
+    }
+    return false;
 }
 
 FoldResult foldNestedBlocks(std::string& text, bool serverBlocks, bool collapseServerToASP) {

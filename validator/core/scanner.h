@@ -24,7 +24,8 @@ public:
             const bool& ignoring, EntityCheck checkEntity);
 
     // The text of the next tag, between its "<" and ">": a view of the page, or for a tag over
-    // several lines a view of the scanner's own copy, valid until the next call. False at the end
+    // several lines a view of the scanner's own copy, valid until the next call. Either is
+    // followed by at least kBlockBytes readable bytes. False at the end
     // of the page (an unfinished last tag is dropped) or once the run has been stopped.
     bool nextTag(std::string_view* tagText);
 
@@ -35,6 +36,8 @@ private:
     bool scanText();                          // phase T: up to the next "<"; false at the end
     bool scanTag(std::string_view* tagText);  // phase G: from "<" to its ">"; false at the end
     void beginTag();
+    // The first closer_ in [from, end), or end.
+    const char* findCloser(const char* from, const char* end) const;
     // The tag's text so far ends with c.
     bool textEndsWith(char c) const;
     void checkEntityAt();
@@ -55,7 +58,8 @@ private:
     int lastQuoteErrorLine_ = -1;
 
     // The tag being gathered: the part on the current line starts at segmentStart_; the parts on
-    // the lines before, each followed by a blank, are in joined_.
+    // the lines before, each followed by a blank, are in joined_ (and once the tag is whole, its
+    // text, followed by kBlockBytes zero bytes).
     std::size_t segmentStart_ = 0;
     std::string joined_;
     bool quoted_ = false;
@@ -69,7 +73,8 @@ private:
 };
 
 // Whether a tag's text holds the start of a server block ("<%"), a processing block ("<?") or a
-// macro ("&["), which foldNestedBlocks folds.
+// macro ("&["), which foldNestedBlocks folds. The text is one the scanner gave: like the page, it
+// is followed by readable bytes (findFirstOf).
 bool holdsNestedBlocks(std::string_view tagText);
 
 // Replaces the server blocks ("<% ... %>"), processing blocks ("<? ... ?>") and macros
