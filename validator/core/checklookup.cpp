@@ -141,7 +141,6 @@ CheckLookup::CheckLookup(const CfgImage& image) : image_(image) {
     tagFacts_.resize(std::size_t(image.idLimit(kTagTable)));
     tagNameOfId_ = indexTable(kTagTable, tagNames_, &tagsByName_);
     attributeNameOfId_ = indexTable(kAttributeTable, attributeNames_, nullptr);
-    indexTable(kEntityTable, entityNames_, &entitiesByName_);
 
     // An id in the active list is active even when no category entry carries it (any longer).
     std::size_t categoryIds = std::size_t(image.idLimit(kCategoryTable));
@@ -161,7 +160,7 @@ CheckLookup::CheckLookup(const CfgImage& image) : image_(image) {
     }
 }
 
-std::vector<int> CheckLookup::indexTable(int table, NameIds& names, IdsByName* byName) {
+std::vector<int> CheckLookup::indexTable(int table, NameIds& names, IdsByName* byName) const {
     const int count = image_.entryCount(table);
     std::vector<int> nameOfId(std::size_t(image_.idLimit(table)), -1);
     names.reserve(std::size_t(count));

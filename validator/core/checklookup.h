@@ -167,8 +167,13 @@ public:
         return gatherTagFacts(tagId);
     }
 
-    // Entities of a name, in sorted order.
+    // Entities of a name, in sorted order. Their names are indexed when a page first asks: most
+    // pages name no entity beyond the built-in ones, and the check starts once per page.
     std::span<const int> entitiesNamed(std::string_view name) const {
+        if (!entitiesIndexed_) {
+            indexTable(kEntityTable, entityNames_, &entitiesByName_);
+            entitiesIndexed_ = true;
+        }
         return entitiesByName_.idsOf(entityNames_.find(name));
     }
 
@@ -186,7 +191,7 @@ private:
         }
     };
     // Names every entry of a table; the name id of each entry's id.
-    std::vector<int> indexTable(int table, NameIds& names, IdsByName* byName);
+    std::vector<int> indexTable(int table, NameIds& names, IdsByName* byName) const;
     int tagNameId(int tagId) const {
         return tagId >= 0 && std::size_t(tagId) < tagNameOfId_.size() ? tagNameOfId_[std::size_t(tagId)] : -1;
     }
@@ -210,8 +215,11 @@ private:
     };
     mutable std::vector<AttributeFacts> attributeFacts_;  // by attribute id, read on first use
     std::vector<Activity> categoryActivity_;
-    NameIds tagNames_, attributeNames_, entityNames_;
-    IdsByName tagsByName_, entitiesByName_;
+    NameIds tagNames_, attributeNames_;
+    IdsByName tagsByName_;
+    mutable bool entitiesIndexed_ = false;
+    mutable NameIds entityNames_;
+    mutable IdsByName entitiesByName_;
     std::vector<int> tagNameOfId_, attributeNameOfId_;
 };
 
