@@ -109,6 +109,60 @@ private:
 
 class CfgImageReader {
 public:
+    // Steps over the entry record at p when every field of it is sound, as readEntry would read
+    // it, and gives its id and name; nullptr when readEntry would refuse it. Opening the image
+    // steps over every record of the file, so this keeps to a few instructions a field.
+    static const char* stepOverSoundEntry(const char* p, const char* end, std::int32_t* id,
+                                          std::string_view* name) {
+        // A field: the marker 1, a count, then count units of unit bytes.
+        auto field = [&](std::uint64_t unit, std::uint64_t limit) -> const char* {
+            if (std::size_t(end - p) < 8)
+                return nullptr;
+            std::uint64_t head;
+            std::memcpy(&head, p, 8);
+            const std::uint64_t count = head >> 32;  // a negative count is read as more than any limit
+            if (std::uint32_t(head) != std::uint32_t(kRecordMarker) || count > limit ||
+                count * unit > std::size_t(end - p) - 8)
+                return nullptr;
+            const char* payload = p + 8;
+            p = payload + count * unit;
+            return payload;
+        };
+        if (std::size_t(end - p) < 16)
+            return nullptr;
+        const std::int32_t version = IntList(p, 1)[0];
+        if (version != 1 && version != 2)
+            return nullptr;
+        *id = IntList(p + 4, 1)[0];
+        p += 16;
+        if (version == 1) {  // five options in place, then the name and the lists
+            if (std::size_t(end - p) < 20)
+                return nullptr;
+            p += 20;
+        }
+        const char* nameAt = field(1, kMaxStringLength);
+        if (!nameAt)
+            return nullptr;
+        *name = std::string_view(nameAt, std::size_t(p - nameAt));
+        for (int k = 0; k < kListCount; ++k)
+            if (!field(4, UINT32_MAX / 8))
+                return nullptr;
+        if (version == 1)
+            return p;
+        if (!field(4, UINT32_MAX / 8))  // the options
+            return nullptr;
+        if (std::size_t(end - p) < 4)
+            return nullptr;
+        const std::int32_t messages = IntList(p, 1)[0];
+        p += 4;
+        if (messages < 0)
+            return nullptr;
+        for (int k = 0; k < std::min(messages, std::int32_t(kMessageCount)); ++k)
+            if (!field(1, kMaxStringLength))
+                return nullptr;
+        return p;
+    }
+
     static bool readEntry(Walker& in, CfgEntry* e) {
         // Nearly every entry of a sound file is read by the short path; whatever it does not take
         // (a fault included) is read again by the checked one, which says what is wrong.
@@ -251,10 +305,18 @@ std::unique_ptr<CfgImage> CfgImage::read(std::unique_ptr<CfgImage> image, std::s
         places.reserve(std::size_t(counts[t]));
         for (int k = 0; k < counts[t] && !in.failed(); ++k) {
             const std::uint32_t record = std::uint32_t(in.here() - start);
-            CfgEntry entry;
-            if (CfgImageReader::readEntry(in, &entry))
-                places.push_back(Place{record, entry.id(), std::uint32_t(entry.name().data() - start),
-                                       std::uint32_t(entry.name().size())});
+            std::int32_t id = 0;
+            std::string_view name;
+            if (const char* next = CfgImageReader::stepOverSoundEntry(in.here(), in.end(), &id, &name)) {
+                in.passTo(next);
+            } else {
+                CfgEntry entry;
+                if (!CfgImageReader::readEntry(in, &entry))
+                    break;
+                id = entry.id();
+                name = entry.name();
+            }
+            places.push_back(Place{record, id, std::uint32_t(name.data() - start), std::uint32_t(name.size())});
         }
         image->entries_[t].resize(places.size());
     }
