@@ -69,6 +69,11 @@ bool isValidUtf8(std::string_view bytes) {
     const auto* end = p + bytes.size();
     char32_t ignored;
     while (p < end) {
+        // Runs of ASCII, most of any text, need no decoding.
+        if (*p < 0x80) {
+            ++p;
+            continue;
+        }
         const int length = decodeUtf8(p, end, &ignored);
         if (length == 0)
             return false;

@@ -91,9 +91,28 @@ bool equalIgnoringCase(std::string_view a, std::string_view b) {
     return left.atEnd() && right.atEnd();
 }
 
+// An absolute path with no empty, "." or ".." step, which cleaning would give back as it is.
+bool isAbsoluteAndClean(std::string_view path) {
+    if (path.empty() || path.front() != '/')
+        return false;
+    for (std::size_t step = 1; step <= path.size();) {
+        const std::size_t end = std::min(path.find('/', step), path.size());
+        const std::string_view name = path.substr(step, end - step);
+        if ((name.empty() && end < path.size()) || name == "." || name == "..")
+            return false;
+        step = end + 1;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string absoluteCleanPath(std::string_view path) {
+    // Every folder the programs find is asked for at each start; most are clean already.
+    if (isAbsoluteAndClean(path)) {
+        while (path.size() > 1 && path.back() == '/') path.remove_suffix(1);
+        return std::string(path);
+    }
     fs::path whole(path);
     if (!whole.is_absolute())
         whole = currentFolder() / whole;

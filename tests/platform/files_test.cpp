@@ -93,6 +93,13 @@ TEST(Folders, PathsAreMadeAbsoluteAndClean) {
         std::string clean;
     } cases[] = {
         {"/a/./b/../c//d/", "/a/c/d"},
+        {"/a/b/c", "/a/b/c"},
+        {"/a/b/", "/a/b"},
+        {"/", "/"},
+        {"/a/.b/..c/d.", "/a/.b/..c/d."},
+        {"/a/b/.", "/a/b"},
+        {"/a/b/..", "/a"},
+        {"/a//", "/a"},
         {"/../..", "/"},
         {"//", "/"},
         {"page.htm", QDir::currentPath().toStdString() + "/page.htm"},

@@ -113,7 +113,7 @@ TEST(Catalogue, NumbersLineRulesRepeatsAndHints) {
         EXPECT_EQ(entry->number(), c.number);
         EXPECT_EQ(entry->line, c.line) << c.number;
         EXPECT_EQ(entry->repeat, c.repeat) << c.number;
-        EXPECT_EQ(entry->hints, c.hints) << c.number;
+        EXPECT_EQ(std::vector<Finding>(entry->hints.begin(), entry->hints.end()), c.hints) << c.number;
     }
 }
 

@@ -57,18 +57,20 @@ struct Catalogue {
     std::string empty;
 
     Catalogue() {
+        // Made at every start of the check program: placed by number rather than sorted.
+        std::array<const RawEntry*, kHighestNumber + 1> rawByNumber{};
+        for (const RawEntry& raw : kRawEntries) rawByNumber[std::size_t(raw.finding)] = &raw;
         entries.reserve(std::size(kRawEntries));
-        for (const RawEntry& raw : kRawEntries) {
-            std::vector<Finding> hints;
-            for (const Finding hint : raw.hints)
-                if (hint != Finding{})
-                    hints.push_back(hint);
-            entries.push_back({raw.finding, raw.kind, raw.line, raw.repeat, std::move(hints), raw.arguments,
-                               CatalogueText(raw.english), CatalogueText(raw.french)});
+        for (const RawEntry* raw : rawByNumber) {
+            if (!raw)
+                continue;
+            const std::size_t hintCount = std::size_t(std::count_if(
+                raw->hints.begin(), raw->hints.end(), [](Finding hint) { return hint != Finding{}; }));
+            entries.push_back({raw->finding, raw->kind, raw->line, raw->repeat,
+                               std::span<const Finding>(raw->hints.data(), hintCount), raw->arguments,
+                               CatalogueText(raw->english), CatalogueText(raw->french)});
+            byNumber[std::size_t(raw->finding)] = &entries.back();
         }
-        std::sort(entries.begin(), entries.end(),
-                  [](const CatalogueEntry& a, const CatalogueEntry& b) { return a.number() < b.number(); });
-        for (const CatalogueEntry& entry : entries) byNumber[std::size_t(entry.number())] = &entry;
         for (const RawFragment& raw : kRawFragments)
             fragments[static_cast<int>(raw.fragment)] = bilingual(raw.english, raw.french);
         for (const RawValueType& raw : kRawValueTypes)

@@ -154,7 +154,7 @@ struct CatalogueEntry {
     LineRule line;
     Repeat repeat;
     // The comments recorded with this finding, in order.
-    std::vector<Finding> hints;
+    std::span<const Finding> hints;
     // The kinds of the arguments in the order the texts take them: 's' a text, 'd' a number.
     std::string_view arguments;
     CatalogueText englishText, frenchText;
