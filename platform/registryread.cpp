@@ -1,7 +1,5 @@
 #include "registryread.h"
 
-#include <algorithm>
-
 #include "ascii.h"
 #include "cp1252.h"
 #include "filebytes.h"
@@ -44,15 +42,6 @@ std::string_view nextLine(std::string_view text, std::size_t* position) {
     return text.substr(start, end - start);
 }
 
-// ASCII order with letters folded to lower case.
-int compareNoCase(std::string_view a, std::string_view b) {
-    const std::size_t n = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < n; ++i)
-        if (asciiLower(a[i]) != asciiLower(b[i]))
-            return asciiLower(a[i]) < asciiLower(b[i]) ? -1 : 1;
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-}
-
 std::string_view normalizedKey(std::string_view key) {
     while (!key.empty() && key.front() == '\\') key.remove_prefix(1);
     while (!key.empty() && key.back() == '\\') key.remove_suffix(1);
@@ -74,24 +63,14 @@ std::string hiveFilePath(Hive hive) {
 }
 
 std::optional<std::string_view> KeyValues::find(std::string_view name) const {
-    if (byName_.size() != values.size()) {
-        byName_.resize(values.size());
-        for (std::uint32_t k = 0; k < byName_.size(); ++k) byName_[k] = k;
-        // Stable: of several values of one name, the first in the file comes first.
-        std::stable_sort(byName_.begin(), byName_.end(), [this](std::uint32_t a, std::uint32_t b) {
-            return compareNoCase(values[a].first, values[b].first) < 0;
-        });
-    }
-    const auto first = std::lower_bound(byName_.begin(), byName_.end(), name, [this](std::uint32_t k, std::string_view n) {
-        return compareNoCase(values[k].first, n) < 0;
-    });
-    if (first == byName_.end() || compareNoCase(values[*first].first, name) != 0)
-        return std::nullopt;
-    return values[*first].second;
+    for (const auto& [valueName, value] : values)
+        if (asciiEqualNoCase(valueName, name))
+            return value;
+    return std::nullopt;
 }
 
 KeyRead findRegistryKey(std::string text, std::string_view keyPath, KeyValues* out) {
-    *out = KeyValues();
+    out->values.clear();
     out->text = std::move(text);
     const std::string_view whole = out->text;
     const std::string_view key = normalizedKey(keyPath);

@@ -5,7 +5,6 @@
 // The reader is deliberately cautious: it answers only when it reads the key exactly as the
 // registry layer would, and otherwise says it is unsure so that the caller takes the registry
 // layer's way (a file that is not UTF-8, a name or header with bytes outside ASCII).
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,18 +18,12 @@ enum class Hive { CurrentUser, LocalMachine, ClassesRoot };
 std::string hiveFilePath(Hive hive);
 
 struct KeyValues {
-    // (name, value) in file order; the value is everything after the first "=" of its line. Filled
-    // once by findRegistryKey: find() indexes them when first asked.
+    // (name, value) in file order; the value is everything after the first "=" of its line.
     std::vector<std::pair<std::string_view, std::string_view>> values;
     std::string text;  // the file's text the views point into
 
     // The first value of that name (ASCII case ignored), or nothing.
     std::optional<std::string_view> find(std::string_view name) const;
-
-private:
-    // Positions in values by name (ASCII case ignored), then by position: a reader asks for each of
-    // its tens of values, and a search from the front for each would take their square.
-    mutable std::vector<std::uint32_t> byName_;
 };
 
 enum class KeyRead { Read, Missing, Unsure };
