@@ -247,12 +247,12 @@ void CheckLookup::gatherAttributes(const CfgEntry& tag, TagAttributes* attribute
         }
         if (!facts.attribute.entry)
             continue;
-        attributes->attributes.push_back(facts.attribute);
+        attributes->attributes.push_back(&facts.attribute);
         if (facts.ignoreAll)
             attributes->ignoreAll = true;
     }
     for (std::size_t k = 0; k < attributes->attributes.size(); ++k) {
-        const TagAttribute& a = attributes->attributes[k];
+        const TagAttribute& a = *attributes->attributes[k];
         if (a.activity == Activity::Undefined || (a.activity == Activity::Active && (a.required || a.warnIfMissing)))
             attributes->alwaysVisited.push_back(int(k));
     }
@@ -260,7 +260,7 @@ void CheckLookup::gatherAttributes(const CfgEntry& tag, TagAttributes* attribute
     attributes->firstOfName.assign(std::size_t(attributeNames_.size()), -1);
     attributes->nextOfName.assign(attributes->attributes.size(), -1);
     for (std::size_t k = attributes->attributes.size(); k-- > 0;) {
-        const int nameId = attributes->attributes[k].nameId;
+        const int nameId = attributes->attributes[k]->nameId;
         if (nameId < 0)
             continue;
         attributes->nextOfName[k] = attributes->firstOfName[std::size_t(nameId)];

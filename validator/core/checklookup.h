@@ -75,7 +75,9 @@ struct TagAttribute {
 };
 
 struct TagAttributes {
-    std::vector<TagAttribute> attributes;  // list 2 of the tag, in order (ids not in use left out)
+    // List 2 of the tag, in order (ids not in use left out). Each attribute is gathered once for
+    // every tag that lists it; each tag keeps pointers to them.
+    std::vector<const TagAttribute*> attributes;
     bool ignoreAll = false;                // one of them is "(ignore all)"
     // Positions in attributes that must be visited whatever the tag holds: those of an undefined
     // category (a warning), and those required or warned about when missing.

@@ -49,6 +49,7 @@ private:
     void giveAttributeMessages(const std::vector<int>& ids, int which, int option);
     void reportRecordErrors();
     std::string validAttributesText();
+    std::string composeValidAttributesText();
     std::string expectedValuesText(const WordRecord& record);
     void reportDuplicates();
 
@@ -88,6 +89,7 @@ private:
     std::vector<int> named_, visited_, usedIds_, failedIds_, dropped_;
     std::string validAttributes_;  // the composed part of InvalidAttribute, made once per tag
     bool validAttributesMade_ = false;
+    std::vector<std::pair<std::vector<int>, std::string>> validAttributesByCandidates_;
     std::unordered_set<int> messagesGiven_;  // tag ids whose message when used was given
 };
 

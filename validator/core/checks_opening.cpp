@@ -1,6 +1,7 @@
 // Opening tags: which configuration entries stand for the tag, whether it is in its range, what
 // its entries say about closing and ignoring, and its attributes and their values.
 #include <algorithm>
+#include <utility>
 #include <unordered_set>
 
 #include "validator/core/checkrun.h"
@@ -323,7 +324,7 @@ void CheckRun::matchAttributes(std::vector<int>* used, std::vector<int>* failed)
             visit = &visited_;
         }
         for (const int place : *visit) {
-            const TagAttribute& a = list.attributes[std::size_t(place)];
+            const TagAttribute& a = *list.attributes[std::size_t(place)];
             if (a.activity == Activity::Undefined) {
                 const std::string_view name = a.entry->name();
                 reporter_.warning(Finding::UndefinedCategory, {name}, name);
@@ -452,28 +453,39 @@ std::string CheckRun::validAttributesText() {
     if (validAttributesMade_)
         return validAttributes_;
     validAttributesMade_ = true;
-    std::vector<int> ids;
+    // Every tag of one name has the same candidates: the text is made once for each set of them.
+    for (const auto& [candidates, text] : validAttributesByCandidates_)
+        if (candidates == candidates_)
+            return validAttributes_ = text;
+    validAttributes_ = composeValidAttributesText();
+    validAttributesByCandidates_.emplace_back(candidates_, validAttributes_);
+    return validAttributes_;
+}
+
+// The active attributes of every candidate in the configuration's order, each name once (ASCII
+// case ignored, which is what an attribute name id stands for), written as its first entry has it.
+std::string CheckRun::composeValidAttributesText() {
+    std::vector<const TagAttribute*> active;
     for (int candidate : candidates_)
-        for (const TagAttribute& a : lookup_.tagFacts(candidate)->attributes.attributes)
-            if (a.activity == Activity::Active)
-                ids.push_back(a.id);
-    std::stable_sort(ids.begin(), ids.end(), [this](int a, int b) {
-        return lookup_.position(kAttributeTable, a) < lookup_.position(kAttributeTable, b);
+        for (const TagAttribute* a : lookup_.tagFacts(candidate)->attributes.attributes)
+            if (a->activity == Activity::Active)
+                active.push_back(a);
+    std::stable_sort(active.begin(), active.end(), [this](const TagAttribute* a, const TagAttribute* b) {
+        return lookup_.position(kAttributeTable, a->id) < lookup_.position(kAttributeTable, b->id);
     });
     std::vector<std::string> names;
-    std::unordered_set<std::string> seen;
-    for (int id : ids)
-        if (seen.insert(foldCase(lookup_.name(kAttributeTable, id))).second)
-            names.emplace_back(lookup_.name(kAttributeTable, id));
+    std::vector<char> seen(std::size_t(lookup_.attributeNameCount()), 0);
+    for (const TagAttribute* a : active) {
+        if (a->nameId >= 0 && std::exchange(seen[std::size_t(a->nameId)], 1))
+            continue;
+        names.emplace_back(a->entry->name());
+    }
     const Language language = reporter_.language();
     if (names.empty())
-        validAttributes_ = fragmentText(Fragment::NoAttributes, language);
-    else if (names.size() == 1)
-        validAttributes_ = fragmentText(Fragment::OneAttribute, language) + names[0] + ".";
-    else
-        validAttributes_ = fragmentText(Fragment::SeveralAttributes, language) +
-                           joinNames(names, Conjunction::And, language) + ".";
-    return validAttributes_;
+        return fragmentText(Fragment::NoAttributes, language);
+    if (names.size() == 1)
+        return fragmentText(Fragment::OneAttribute, language) + names[0] + ".";
+    return fragmentText(Fragment::SeveralAttributes, language) + joinNames(names, Conjunction::And, language) + ".";
 }
 
 std::string CheckRun::expectedValuesText(const WordRecord& r) {
