@@ -350,12 +350,17 @@ std::unique_ptr<CfgImage> CfgImage::read(std::unique_ptr<CfgImage> image, std::s
 
 const CfgEntry& CfgImage::readEntryAt(int table, int position) const {
     std::unique_ptr<CfgEntry>& entry = entries_[table][std::size_t(position)];
-    entry = std::make_unique<CfgEntry>();
+    entry = std::make_unique<CfgEntry>(decodeEntryAt(table, position));
+    return *entry;
+}
+
+CfgEntry CfgImage::decodeEntryAt(int table, int position) const {
+    CfgEntry entry;
     // The record was read whole when the image was opened: it reads again the same.
     Walker in(bytes_);
     in.passTo(bytes_.data() + places_[table][std::size_t(position)].record);
-    CfgImageReader::readEntry(in, entry.get());
-    return *entry;
+    CfgImageReader::readEntry(in, &entry);
+    return entry;
 }
 
 std::unique_ptr<CfgImage> CfgImage::of(const CfgContents& contents) {

@@ -99,6 +99,9 @@ public:
         const std::unique_ptr<CfgEntry>& read = entries_[table][std::size_t(position)];
         return read ? *read : readEntryAt(table, position);
     }
+    // The entry read afresh from its record and kept nowhere: for a look at an entry that the
+    // check may never ask for again.
+    CfgEntry decodeEntryAt(int table, int position) const;
     // What every entry is indexed by, without reading the entry.
     std::int32_t entryIdAt(int table, int position) const { return places_[table][std::size_t(position)].id; }
     std::string_view entryNameAt(int table, int position) const {

@@ -190,8 +190,10 @@ int CheckLookup::position(int table, int id) const {
 }
 
 std::string_view CheckLookup::name(int table, int id) const {
-    const CfgEntry* e = entry(table, id);
-    return e ? e->name() : std::string_view();
+    if (table < 0 || table >= kTableCount)
+        return {};
+    const int position = image_.positionOf(table, id);
+    return position >= 0 ? image_.entryNameAt(table, position) : std::string_view();
 }
 
 const TagFacts* CheckLookup::gatherTagFacts(int tagId) const {
@@ -233,19 +235,22 @@ void CheckLookup::gatherAttributes(const CfgEntry& tag, TagAttributes* attribute
         AttributeFacts& facts = attributeFacts_[std::size_t(id)];
         if (!facts.read) {
             facts.read = true;
-            if (const CfgEntry* a = entry(kAttributeTable, id)) {
+            // Read from the record and not kept: a tag lists many attributes a page never uses.
+            const int position = image_.positionOf(kAttributeTable, id);
+            if (position >= 0) {
+                const CfgEntry a = image_.decodeEntryAt(kAttributeTable, position);
+                facts.inUse = true;
                 facts.attribute = TagAttribute{id,
-                                               a,
                                                attributeNameIdOf(id),
-                                               activity(*a),
-                                               a->option(0) == 3,
-                                               a->option(1) == 1,
-                                               a->option(2) == 1 && !a->message(0).empty(),
-                                               a->option(3) == 1 && !a->message(1).empty()};
-                facts.ignoreAll = a->builtinCode() == 1;
+                                               activity(a),
+                                               a.option(0) == 3,
+                                               a.option(1) == 1,
+                                               a.option(2) == 1 && !a.message(0).empty(),
+                                               a.option(3) == 1 && !a.message(1).empty()};
+                facts.ignoreAll = a.builtinCode() == 1;
             }
         }
-        if (!facts.attribute.entry)
+        if (!facts.inUse)
             continue;
         attributes->attributes.push_back(&facts.attribute);
         if (facts.ignoreAll)

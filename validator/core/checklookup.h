@@ -62,8 +62,7 @@ private:
 
 // What a check needs of one attribute of a tag entry, gathered once per tag entry.
 struct TagAttribute {
-    int id;
-    const CfgEntry* entry;
+    int id;  // its entry: CheckLookup::attributeEntry
     int nameId;
     Activity activity;
     bool required;       // option 0 is 3
@@ -160,6 +159,12 @@ public:
     int attributeNameId(std::string_view word) const { return attributeNames_.find(word); }
     int attributeNameCount() const { return attributeNames_.size(); }
 
+    // The entry of a tag's attribute, read when a check first asks for it (most attributes a tag
+    // lists are never used on a page).
+    const CfgEntry& attributeEntry(const TagAttribute& attribute) const {
+        return *entry(kAttributeTable, attribute.id);
+    }
+
     // The facts of a tag entry; nullptr for an id not in use. Asked several times for every tag of
     // a page: the facts once gathered are found in line.
     const TagFacts* tagFacts(int tagId) const {
@@ -212,8 +217,9 @@ private:
     mutable std::vector<std::unique_ptr<TagFacts>> tagFacts_;
     struct AttributeFacts {
         bool read = false;
+        bool inUse = false;      // an entry has this id
         bool ignoreAll = false;  // "(ignore all)"
-        TagAttribute attribute{-1, nullptr, -1, Activity::Inactive, false, false, false, false};  // entry null: id not in use
+        TagAttribute attribute{-1, -1, Activity::Inactive, false, false, false, false};
     };
     mutable std::vector<AttributeFacts> attributeFacts_;  // by attribute id, read on first use
     std::vector<Activity> categoryActivity_;

@@ -326,7 +326,7 @@ void CheckRun::matchAttributes(std::vector<int>* used, std::vector<int>* failed)
         for (const int place : *visit) {
             const TagAttribute& a = *list.attributes[std::size_t(place)];
             if (a.activity == Activity::Undefined) {
-                const std::string_view name = a.entry->name();
+                const std::string_view name = lookup_.name(kAttributeTable, a.id);
                 reporter_.warning(Finding::UndefinedCategory, {name}, name);
             }
             const bool active = a.activity == Activity::Active;
@@ -342,7 +342,7 @@ void CheckRun::matchAttributes(std::vector<int>* used, std::vector<int>* failed)
                         continue;
                     if (active) {
                         r.attributeAccepted = true;
-                        checkValue(r, *a.entry);
+                        checkValue(r, lookup_.attributeEntry(a));
                         if (!r.valueAccepted && a.messageWhenRefused)
                             failed->push_back(a.id);
                     } else if (!r.attributeAccepted) {
@@ -353,12 +353,12 @@ void CheckRun::matchAttributes(std::vector<int>* used, std::vector<int>* failed)
             if (!active)
                 continue;
             if (a.required && !hasRecordNamed(a.nameId)) {
-                appendMadeUp(*a.entry, a.nameId);
-                reporter_.error(Finding::MissingRequiredAttribute, {tagName_, a.entry->name()});
+                appendMadeUp(lookup_.attributeEntry(a), a.nameId);
+                reporter_.error(Finding::MissingRequiredAttribute, {tagName_, lookup_.name(kAttributeTable, a.id)});
             }
             if (a.warnIfMissing && options_.EnableMissingAttributeWarnings && !hasRecordNamed(a.nameId)) {
-                appendMadeUp(*a.entry, a.nameId);
-                reporter_.warning(Finding::MissingAdvisedAttribute, {tagName_, a.entry->name()});
+                appendMadeUp(lookup_.attributeEntry(a), a.nameId);
+                reporter_.warning(Finding::MissingAdvisedAttribute, {tagName_, lookup_.name(kAttributeTable, a.id)});
             }
         }
     }
@@ -478,7 +478,7 @@ std::string CheckRun::composeValidAttributesText() {
     for (const TagAttribute* a : active) {
         if (a->nameId >= 0 && std::exchange(seen[std::size_t(a->nameId)], 1))
             continue;
-        names.emplace_back(a->entry->name());
+        names.emplace_back(lookup_.name(kAttributeTable, a->id));
     }
     const Language language = reporter_.language();
     if (names.empty())
