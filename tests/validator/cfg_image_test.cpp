@@ -42,6 +42,7 @@ void expectSameAsDecoded(const CfgImage& image, const std::string& bytes) {
             // What the index is built from, before the entry is read, then the entry itself.
             EXPECT_EQ(image.entryIdAt(t, p), want.id);
             EXPECT_EQ(image.entryNameAt(t, p), want.name.view());
+            EXPECT_EQ(image.entryBuiltinCodeAt(t, p), want.builtinCode);
             const CfgEntry& got = image.entryAt(t, p);
             EXPECT_EQ(got.id(), want.id);
             EXPECT_EQ(got.builtinCode(), want.builtinCode);

@@ -104,6 +104,10 @@ public:
     CfgEntry decodeEntryAt(int table, int position) const;
     // What every entry is indexed by, without reading the entry.
     std::int32_t entryIdAt(int table, int position) const { return places_[table][std::size_t(position)].id; }
+    // The built-in code, from the head of the record that every version shares.
+    std::int32_t entryBuiltinCodeAt(int table, int position) const {
+        return IntList(bytes_.data() + places_[table][std::size_t(position)].record + 8, 1)[0];
+    }
     std::string_view entryNameAt(int table, int position) const {
         const Place& place = places_[table][std::size_t(position)];
         return bytes_.substr(place.nameAt, place.nameLength);

@@ -276,14 +276,16 @@ void CheckLookup::gatherAttributes(const CfgEntry& tag, TagAttributes* attribute
 void CheckLookup::gatherRange(const IntList& ids, std::vector<int>* names, int* everywhere, int* firstTag,
                               int TagRange::Places::*place, TagRange* range) const {
     for (int j = 0; j < ids.size(); ++j) {
-        const CfgEntry* e = entry(kTagTable, ids[j]);
-        const int nameId = e ? tagNameId(ids[j]) : -1;
+        // Only the built-in code of each tag named is needed: read from the record's head.
+        const int position = image_.positionOf(kTagTable, ids[j]);
+        const int nameId = position >= 0 ? tagNameId(ids[j]) : -1;
         names->push_back(nameId);
-        if (!e)
+        if (position < 0)
             continue;
-        if (e->builtinCode() == 1 && *everywhere > j)
+        const std::int32_t builtinCode = image_.entryBuiltinCodeAt(kTagTable, position);
+        if (builtinCode == 1 && *everywhere > j)
             *everywhere = j;
-        if (e->builtinCode() == 2 && *firstTag > j)
+        if (builtinCode == 2 && *firstTag > j)
             *firstTag = j;
         if (nameId >= 0 && range->places[std::size_t(nameId)].*place > j)
             range->places[std::size_t(nameId)].*place = j;
