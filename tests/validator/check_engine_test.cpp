@@ -1,6 +1,7 @@
 // The pure pieces of the page check: lines of a page, folding of blocks inside tags, value types,
 // quotation rules, the order of findings and the command line's reading.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -39,6 +40,40 @@ TEST(PageLines, BreaksAndNulsAreReadAsSpecified) {
         LineWalker walker(page);
         for (std::size_t k = 0; k < c.texts.size(); ++k) EXPECT_EQ(walker.text(int(k) + 1), c.texts[k]);
     }
+}
+
+// A large page read in place is the same page as a copy, followed by zeros that bytes added to
+// the file later do not reach; a file cut short while read in place leaves zeros where its bytes
+// were, and says so, instead of ending the program.
+TEST(PageReading, LargePagesReadInPlaceAreTheSamePageAndSurviveBeingCutShort) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("tramelle-page-reading-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    for (const std::size_t size : {std::size_t(1) << 20, (std::size_t(1) << 20) + 100}) {
+        SCOPED_TRACE(size);
+        const std::string path = (folder / ("page" + std::to_string(size) + ".htm")).string();
+        std::string bytes;
+        while (bytes.size() < size) bytes += "<p class=\"x\">une ligne</p>\r\n";
+        bytes.resize(size);
+        std::ofstream(path, std::ios::binary) << bytes;
+
+        PageText copied, inPlace;
+        ASSERT_EQ(readPage(path, &copied), ReadFailure::None);
+        ASSERT_EQ(readPage(path, &inPlace, PageReading::InPlaceWhenLarge), ReadFailure::None);
+        ASSERT_EQ(std::string_view(inPlace.data(), inPlace.size()), std::string_view(copied.data(), copied.size()));
+        EXPECT_EQ(inPlace.lineCount(), copied.lineCount());
+
+        std::ofstream(path, std::ios::binary | std::ios::app) << std::string(8192, '<');
+        for (std::size_t k = 0; k < PageBytes::kPadding; ++k) ASSERT_EQ(inPlace.data()[size + k], '\0') << k;
+        EXPECT_FALSE(pageWasCutWhileRead());
+
+        std::filesystem::resize_file(path, 100);
+        std::size_t nonZero = 0;
+        for (std::size_t k = 0; k < size; ++k) nonZero += inPlace.data()[k] != '\0';
+        EXPECT_LE(nonZero, 4096u);  // what stays is at most the memory page the file still fills
+        EXPECT_TRUE(pageWasCutWhileRead());
+    }
+    std::filesystem::remove_all(folder);
 }
 
 // The page is searched many bytes at a time: breaks, CR LF pairs and NULs at every place of a

@@ -120,7 +120,7 @@ bool checkForEditor(const std::string& pagePath, const Options& options, const C
     if (!hasActiveCategory(configuration))
         return fail(CheckStep::ActiveCategory);
     PageText page;
-    const ReadFailure readFailure = readPage(pagePath, &page);
+    const ReadFailure readFailure = readPage(pagePath, &page, steps.pageReading());
     if (readFailure == ReadFailure::NotOpened)
         return fail(CheckStep::OpenPage, pagePath);
 

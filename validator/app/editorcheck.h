@@ -65,6 +65,8 @@ public:
     virtual ~CheckSteps() = default;
     // A step failed; the check ends there.
     virtual void failed(const CheckFailure& failure) = 0;
+    // How the page is read (pagetext.h): copied unless the caller watches for a page cut short.
+    virtual PageReading pageReading() const { return PageReading::Copied; }
     // Asked once, before anything is written, with the check's report (nullptr when the page
     // could not be read and only an empty results file is due). False ends the check there,
     // with nothing written.

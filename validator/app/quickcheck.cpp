@@ -77,9 +77,12 @@ public:
         for (const PlainBox& box : failureBoxes(failure, language_)) printBox(box);
         printBox({kOperationFailedCaption, kOperationFailedText});
     }
+    // A large page is read in place; should its file be cut short meanwhile, the full program
+    // reads it again, copied.
+    PageReading pageReading() const override { return PageReading::InPlaceWhenLarge; }
     // A page that cannot be read brings a box, and so does a configuration for a newer version.
     bool mayWrite(const CheckReport* report) override {
-        handOver_ = !report || report->newerConfiguration;
+        handOver_ = !report || report->newerConfiguration || pageWasCutWhileRead();
         return !handOver_;
     }
 

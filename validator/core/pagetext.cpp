@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <new>
 #include <utility>
@@ -47,8 +48,68 @@ int countLines(const char* data, std::size_t size) {
 }  // namespace
 
 // Below this size a page's room comes from the heap; above, from the system at once (with its
-// memory pages made present in one call rather than one fault each).
+// memory pages made present in one call rather than one fault each), or from the file itself.
 constexpr std::size_t kLargePage = 1 << 20;
+
+namespace {
+
+// Watches the one page read in place. A file cut short while mapped makes reading beyond its new
+// end raise SIGBUS; the handler maps zero pages over the rest of the mapping, notes it and lets
+// the reading go on. Faults elsewhere get the handler that was there before.
+class FileGuard {
+public:
+    static std::size_t systemPageSize() {
+        static const std::size_t size = std::size_t(::sysconf(_SC_PAGESIZE));
+        return size;
+    }
+    static void watch(char* begin, std::size_t length) {
+        systemPageSize();  // known before any fault: sysconf is not for signal handlers
+        if (!installed_) {
+            struct sigaction action {};
+            action.sa_sigaction = onBusError;
+            action.sa_flags = SA_SIGINFO;
+            sigemptyset(&action.sa_mask);
+            installed_ = ::sigaction(SIGBUS, &action, &previous_) == 0;
+        }
+        begin_ = begin;
+        length_ = length;
+        cut_ = 0;
+    }
+    static void stopWatching(const char* begin) {
+        if (begin_ == begin) {
+            begin_ = nullptr;
+            length_ = 0;
+        }
+    }
+    static bool wasCut() { return cut_ != 0; }
+
+private:
+    static void onBusError(int, siginfo_t* info, void*) {
+        char* const address = static_cast<char*>(info->si_addr);
+        char* const begin = begin_;
+        const std::size_t length = length_;
+        if (begin && address >= begin && address < begin + length) {
+            const std::size_t unit = systemPageSize();
+            char* const from = begin + std::size_t(address - begin) / unit * unit;
+            const std::size_t rest = std::size_t(begin + length - from);
+            if (::mmap(from, rest, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0) != MAP_FAILED) {
+                cut_ = 1;
+                return;
+            }
+        }
+        // Not a fault of the watched page: the fault comes again with the handler before.
+        ::sigaction(SIGBUS, &previous_, nullptr);
+        installed_ = false;
+    }
+
+    static inline char* volatile begin_ = nullptr;
+    static inline volatile std::size_t length_ = 0;
+    static inline volatile std::sig_atomic_t cut_ = 0;
+    static inline bool installed_ = false;
+    static inline struct sigaction previous_ {};
+};
+
+}  // namespace
 
 PageBytes::PageBytes(std::size_t size) : size_(size) {
     const std::size_t room = size + kPadding;
@@ -58,7 +119,8 @@ PageBytes::PageBytes(std::size_t size) : size_(size) {
         if (memory == MAP_FAILED)
             throw std::bad_alloc();
         data_ = static_cast<char*>(memory);  // zero filled, padding included
-        mapped_ = true;
+        room_ = Room::System;
+        roomSize_ = room;
     } else {
         data_ = new char[room];
         std::memset(data_ + size, 0, kPadding);
@@ -70,7 +132,8 @@ PageBytes& PageBytes::operator=(PageBytes&& other) noexcept {
         release();
         data_ = std::exchange(other.data_, nullptr);
         size_ = std::exchange(other.size_, 0);
-        mapped_ = std::exchange(other.mapped_, false);
+        room_ = std::exchange(other.room_, Room::Heap);
+        roomSize_ = std::exchange(other.roomSize_, 0);
     }
     return *this;
 }
@@ -80,13 +143,47 @@ PageBytes::~PageBytes() {
 }
 
 void PageBytes::release() {
-    if (mapped_)
-        ::munmap(data_, size_ + kPadding);
-    else
+    if (room_ == Room::Heap) {
         delete[] data_;
+    } else {
+        if (room_ == Room::File)
+            FileGuard::stopWatching(data_);
+        ::munmap(data_, roomSize_);
+    }
     data_ = nullptr;
     size_ = 0;
-    mapped_ = false;
+    room_ = Room::Heap;
+    roomSize_ = 0;
+}
+
+PageBytes PageBytes::mapped(int fd, std::size_t size) {
+    PageBytes bytes;
+    const std::size_t unit = FileGuard::systemPageSize();
+    const std::size_t fileRoom = (size + unit - 1) / unit * unit;
+    const std::size_t room = (size + kPadding + unit - 1) / unit * unit;
+    // Zero pages first, the file over their front: what lies beyond the file's last memory page
+    // is padding of their own.
+    void* area = ::mmap(nullptr, room, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (area == MAP_FAILED)
+        return bytes;
+    bytes.data_ = static_cast<char*>(area);
+    bytes.size_ = size;
+    bytes.room_ = Room::File;
+    bytes.roomSize_ = room;
+    FileGuard::watch(bytes.data_, room);
+    // Read-only: made present for writing, every page would be copied.
+    if (::mmap(area, fileRoom, PROT_READ, MAP_PRIVATE | MAP_FIXED | MAP_POPULATE, fd, 0) == MAP_FAILED)
+        return PageBytes();
+    // The rest of the file's last memory page is shared with the file's cache, where bytes
+    // written to the file after its end would show: writing zeros there makes that one page a
+    // copy of this program's own.
+    if (fileRoom > size) {
+        char* const last = bytes.data_ + fileRoom - unit;
+        if (::mprotect(last, unit, PROT_READ | PROT_WRITE) != 0)
+            return PageBytes();
+        std::memset(bytes.data_ + size, 0, fileRoom - size);
+    }
+    return bytes;
 }
 
 PageText::PageText(std::string_view bytes) : bytes_(bytes.size()) {
@@ -122,7 +219,11 @@ std::string_view LineWalker::text(int n) {
     return line_.text(page_.data());
 }
 
-ReadFailure readPage(const std::string& path, PageText* page) {
+bool pageWasCutWhileRead() {
+    return FileGuard::wasCut();
+}
+
+ReadFailure readPage(const std::string& path, PageText* page, PageReading reading) {
     *page = PageText();
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
@@ -135,6 +236,15 @@ ReadFailure readPage(const std::string& path, PageText* page) {
     }
     ReadFailure failure = ReadFailure::None;
     PageBytes bytes;
+    if (reading == PageReading::InPlaceWhenLarge && sized && S_ISREG(info.st_mode) &&
+        info.st_size >= off_t(kLargePage) && info.st_size <= off_t(0x7fffffff) - 2048) {
+        bytes = PageBytes::mapped(fd, std::size_t(info.st_size));
+        if (bytes.size() > 0) {
+            ::close(fd);
+            *page = PageText(std::move(bytes));
+            return ReadFailure::None;
+        }
+    }
     if (!sized || info.st_size < 0 || info.st_size > off_t(0x7fffffff) - 2048) {
         failure = ReadFailure::SizeOrMemory;
     } else {

@@ -29,6 +29,9 @@ public:
     PageBytes() = default;
     // Room for size bytes, not yet written; throws std::bad_alloc.
     explicit PageBytes(std::size_t size);
+    // The first size bytes of the open file fd, mapped read-only where they lie in the system's
+    // file cache; empty when the system refuses. See readPage.
+    static PageBytes mapped(int fd, std::size_t size);
     PageBytes(PageBytes&& other) noexcept { *this = std::move(other); }
     PageBytes& operator=(PageBytes&& other) noexcept;
     ~PageBytes();
@@ -41,9 +44,13 @@ private:
     void release();
     static constexpr char kNoBytes[kPadding] = {};
 
+    enum class Room { Heap, System, File };
     char* data_ = nullptr;
     std::size_t size_ = 0;
-    bool mapped_ = false;  // a large page's room comes straight from the system, not the heap
+    // A small page's room comes from the heap, a large page's straight from the system, a page
+    // read in place is the file's own bytes.
+    Room room_ = Room::Heap;
+    std::size_t roomSize_ = 0;  // of a room from the system or the file
 };
 
 class PageText {
@@ -87,7 +94,20 @@ enum class ReadFailure : int {
     SizeOrMemory = 98013002,  // the size cannot be determined, or no memory for the page
 };
 
+// How a large page is read: copied into memory of its own, or used in place.
+enum class PageReading { Copied, InPlaceWhenLarge };
+
 // Reads a whole file (path in the file system's own bytes). The page stays empty on failure.
-ReadFailure readPage(const std::string& path, PageText* page);
+//
+// InPlaceWhenLarge maps a page of a megabyte or more instead of copying it: on so large a page,
+// copying its bytes and clearing the memory for them costs a sixth of its check. A file cut short
+// while it is mapped would make reading beyond its new end fault; the check program's guard then
+// puts zeros in place of what is gone and notes it: a caller that reads in place must ask
+// pageWasCutWhileRead() before trusting what it made of the page, and read it again copied.
+// Bytes rewritten in place meanwhile are seen as they come, as any program reading a file being
+// written would; the size and the zero padding never change.
+ReadFailure readPage(const std::string& path, PageText* page, PageReading reading = PageReading::Copied);
+// True when the file of the last page read in place was cut short while it was mapped.
+bool pageWasCutWhileRead();
 
 }  // namespace validator
