@@ -1,6 +1,7 @@
 // The pure pieces of the page check: lines of a page, folding of blocks inside tags, value types,
 // quotation rules, the order of findings and the command line's reading.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -237,6 +238,30 @@ TEST(ResultsFile, PercentagesAreSinglePrecisionWithOneDecimal) {
 }
 
 }  // namespace
+
+// The results file gets the mode of any new file of the user, and a file left under the first
+// temporary name (a check that was stopped) neither stops the next one nor is touched by it.
+TEST(ResultsWriter, ResultsTakeTheUsersModeWhateverWasLeftBeside) {
+    char folderTemplate[] = "/tmp/results-writer-XXXXXX";
+    const std::string folder = ::mkdtemp(folderTemplate);
+    const std::string path = folder + "/page.val";
+    const std::string leftOver = path + ".tmp" + std::to_string(::getpid()) + "-0";
+    std::ofstream(leftOver) << "left";
+    for (const mode_t mask : {mode_t(022), mode_t(077)}) {
+        const mode_t before = ::umask(mask);
+        ResultsWriter writer;
+        const bool opened = writer.open(path);
+        ::umask(before);
+        ASSERT_TRUE(opened);
+        ASSERT_TRUE(writer.commit("results\r\n"));
+        struct stat info {};
+        ASSERT_EQ(::stat(path.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask);
+    }
+    std::ifstream in(leftOver);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "left");
+    std::filesystem::remove_all(folder);
+}
 
 // The results file replaces the old one whole, whatever stood there, and leaves nothing beside it.
 TEST(ResultsWriter, ReplacesTheOldResultsWholeAndLeavesNothingElse) {

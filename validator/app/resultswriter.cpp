@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace validator {
 
@@ -34,16 +35,20 @@ bool ResultsWriter::open(const std::string& path) {
         errno = EISDIR;
         return false;
     }
-    std::string pattern = path_ + ".XXXXXX";
-    fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
-    if (fd_ < 0)
-        return false;
-    temporary_ = pattern;
-    // mkostemp makes the file private; give it the mode a new file of the user gets.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd_, 0666 & ~mask);
-    return true;
+    // A new name beside the results, made by this program alone (O_EXCL): created with the mode
+    // any new file of the user gets, the umask applied by the system. (Reading the umask to set
+    // the mode afterwards would change it for a moment, for every thread of the program.)
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string name = path_ + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+        fd_ = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd_ >= 0) {
+            temporary_ = name;
+            return true;
+        }
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
 }
 
 bool ResultsWriter::commit(std::string_view bytes) {
