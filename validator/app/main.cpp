@@ -35,7 +35,8 @@ int main(int argc, char** argv) {
     const validator::CommandLine line = validator::parseCommandLine(validator::joinArguments(argc, argv));
     if (line.action == validator::Action::Check &&
         validator::runQuickCheck(line.argument) == validator::QuickCheck::Done) {
-        // Everything is written; ending here spares freeing the configuration entry by entry.
+        // Everything is written; ending here skips the destructors of what lives to the end (the
+        // message catalogue among them), which the system frees at once.
         std::fflush(nullptr);
         std::_Exit(0);
     }
