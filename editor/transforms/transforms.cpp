@@ -21,26 +21,6 @@ namespace {
 
 const QString kImportCaption = QStringLiteral("Sélection du fichier texte à importer");
 
-// Runs change, a change of the whole page, with word wrap paused, and keeps the same line at the
-// top of the view. With wrap on, the change and bringing the caret back would lay out every line
-// of the page before the window could draw again (seconds on a page of a few megabytes); paused,
-// the lines are wrapped as they come into view and the rest while the window is idle.
-template <typename Change>
-void withWrapPaused(shell::PageEditor& editor, Change change) {
-    using Sci = QsciScintillaBase;
-    const long topLine =
-        editor.SendScintilla(Sci::SCI_DOCLINEFROMVISIBLE, editor.SendScintilla(Sci::SCI_GETFIRSTVISIBLELINE));
-    const QsciScintilla::WrapMode wrap = editor.wrapMode();
-    editor.setWrapMode(QsciScintilla::WrapNone);
-    change();
-    editor.setWrapMode(wrap);
-    if (wrap != QsciScintilla::WrapNone) {
-        editor.SendScintilla(Sci::SCI_SETXOFFSET, 0UL);
-        editor.SendScintilla(Sci::SCI_SETFIRSTVISIBLELINE,
-                             editor.SendScintilla(Sci::SCI_VISIBLEFROMDOCLINE, topLine));
-    }
-}
-
 // Replaces the part of the page's text old that differs from text, as one undo step.
 void replaceChangedPart(shell::PageEditor& editor, const QString& old, const QString& text) {
     qsizetype prefix = 0;
@@ -192,7 +172,9 @@ void importRtfCommand(shell::EditorHost& host) {
 
 void replaceWholeText(shell::PageEditor& editor, const QString& old, const QString& text, int column,
                       int line) {
-    withWrapPaused(editor, [&] {
+    // A change of the whole page: with wrap on, it would lay out every line before the window
+    // could draw again.
+    editor.withWrapPaused([&] {
         replaceChangedPart(editor, old, text);
         editor.setCaretColumnLine(column, line);
     });
