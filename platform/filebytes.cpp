@@ -7,6 +7,8 @@
 
 #include <cerrno>
 
+#include "mapguard.h"
+
 namespace platform {
 
 FileRead readFileBytes(const std::string& path, std::size_t maxBytes, std::string* bytes) {
@@ -48,8 +50,10 @@ MappedFile::~MappedFile() {
 }
 
 void MappedFile::unmap() {
-    if (address_)
+    if (address_) {
+        stopWatching(static_cast<const char*>(address_));
         ::munmap(address_, size_);
+    }
     address_ = nullptr;
     size_ = 0;
 }
@@ -64,6 +68,10 @@ FileRead MappedFile::map(const std::string& path, std::size_t maxBytes) {
     if (ok && info.st_size > 0) {
         void* address = ::mmap(nullptr, std::size_t(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
         ok = address != MAP_FAILED;
+        if (ok && !watchMapping(static_cast<char*>(address), std::size_t(info.st_size))) {
+            ::munmap(address, std::size_t(info.st_size));
+            ok = false;
+        }
         if (ok) {
             address_ = address;
             size_ = std::size_t(info.st_size);

@@ -13,8 +13,9 @@ enum class FileRead { Read, Missing, Failed };
 FileRead readFileBytes(const std::string& path, std::size_t maxBytes, std::string* bytes);
 
 // A regular file of at most maxBytes mapped into memory, read only: its pages come from the
-// system's file cache as they are touched, without being copied. For the suite's own files, which
-// are replaced whole (by renaming), never cut short in place while somebody reads them.
+// system's file cache as they are touched, without being copied. The suite replaces its own files
+// whole (by renaming), so they are never cut short in place while somebody reads them; should
+// another program cut one short, the mapping is watched (mapguard.h) and the reader must ask.
 class MappedFile {
 public:
     MappedFile() = default;

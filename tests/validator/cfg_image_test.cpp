@@ -8,6 +8,7 @@
 
 #include "cfg_testfiles.h"
 #include "platform/filebytes.h"
+#include "platform/mapguard.h"
 #include "validator/core/cfgfile.h"
 #include "validator/core/cfgimage.h"
 
@@ -114,6 +115,23 @@ TEST(CfgImage, AMappedFileIsReadInPlace) {
     ASSERT_TRUE(image);
     EXPECT_TRUE(file.bytes().empty());  // the mapping moved into the image
     expectSameAsDecoded(*image, stdBytes(cfgtest::format2File().bytes()));
+}
+
+// Another program cutting the configuration short during a check leaves zeros in place of its
+// bytes, and says so, instead of ending the check program (which then hands the check over).
+TEST(CfgImage, AConfigurationCutShortWhileMappedIsNoticed) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("cut.cfg");
+    ASSERT_TRUE(cfgtest::writeFile(path, cfgtest::format2File().bytes()));
+    platform::MappedFile file;
+    ASSERT_EQ(file.map(path.toStdString(), kMaxConfigurationFileSize), platform::FileRead::Read);
+    const std::unique_ptr<CfgImage> image = CfgImage::open(std::move(file));
+    ASSERT_TRUE(image);
+    EXPECT_FALSE(platform::mappedFileWasCut());
+    ASSERT_TRUE(QFile::resize(path, 0));
+    for (int t = 0; t < kTableCount; ++t)
+        for (int p = 0; p < image->entryCount(t); ++p) EXPECT_TRUE(image->entryAt(t, p).name().empty());
+    EXPECT_TRUE(platform::mappedFileWasCut());
 }
 
 TEST(CfgImage, OnlyRegularFilesWithinTheLimitAreMapped) {

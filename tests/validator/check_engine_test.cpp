@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/mapguard.h"
 #include "validator/app/commandline.h"
 #include "validator/app/resultsfile.h"
 #include "validator/app/resultswriter.h"
@@ -50,6 +51,12 @@ TEST(PageReading, LargePagesReadInPlaceAreTheSamePageAndSurviveBeingCutShort) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() /
                                          ("tramelle-page-reading-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
+    struct Read {
+        std::string path;
+        std::size_t size;
+        PageText inPlace;
+    };
+    std::vector<Read> reads;
     for (const std::size_t size : {std::size_t(1) << 20, (std::size_t(1) << 20) + 100}) {
         SCOPED_TRACE(size);
         const std::string path = (folder / ("page" + std::to_string(size) + ".htm")).string();
@@ -66,14 +73,19 @@ TEST(PageReading, LargePagesReadInPlaceAreTheSamePageAndSurviveBeingCutShort) {
 
         std::ofstream(path, std::ios::binary | std::ios::app) << std::string(8192, '<');
         for (std::size_t k = 0; k < PageBytes::kPadding; ++k) ASSERT_EQ(inPlace.data()[size + k], '\0') << k;
-        EXPECT_FALSE(pageWasCutWhileRead());
-
-        std::filesystem::resize_file(path, 100);
-        std::size_t nonZero = 0;
-        for (std::size_t k = 0; k < size; ++k) nonZero += inPlace.data()[k] != '\0';
-        EXPECT_LE(nonZero, 4096u);  // what stays is at most the memory page the file still fills
-        EXPECT_TRUE(pageWasCutWhileRead());
+        reads.push_back({path, size, std::move(inPlace)});
     }
+    EXPECT_FALSE(platform::mappedFileWasCut());
+
+    for (const Read& read : reads) {
+        SCOPED_TRACE(read.size);
+        std::filesystem::resize_file(read.path, 100);
+        std::size_t nonZero = 0;
+        for (std::size_t k = 0; k < read.size; ++k) nonZero += read.inPlace.data()[k] != '\0';
+        EXPECT_LE(nonZero, 4096u);  // what stays is at most the memory page the file still fills
+        EXPECT_TRUE(platform::mappedFileWasCut());
+    }
+    reads.clear();
     std::filesystem::remove_all(folder);
 }
 

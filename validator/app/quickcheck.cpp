@@ -8,6 +8,7 @@
 #include "platform/channelsend.h"
 #include "platform/filebytes.h"
 #include "platform/folders.h"
+#include "platform/mapguard.h"
 #include "platform/registryread.h"
 #include "platform/screen.h"
 #include "validator/app/commandline.h"
@@ -77,12 +78,12 @@ public:
         for (const PlainBox& box : failureBoxes(failure, language_)) printBox(box);
         printBox({kOperationFailedCaption, kOperationFailedText});
     }
-    // A large page is read in place; should its file be cut short meanwhile, the full program
-    // reads it again, copied.
+    // A large page is read in place, and the configuration always is; should a file be cut short
+    // meanwhile, the full program reads them again, copied.
     PageReading pageReading() const override { return PageReading::InPlaceWhenLarge; }
     // A page that cannot be read brings a box, and so does a configuration for a newer version.
     bool mayWrite(const CheckReport* report) override {
-        handOver_ = !report || report->newerConfiguration || pageWasCutWhileRead();
+        handOver_ = !report || report->newerConfiguration || platform::mappedFileWasCut();
         return !handOver_;
     }
 

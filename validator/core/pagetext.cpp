@@ -6,11 +6,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <new>
 #include <utility>
 
+#include "platform/mapguard.h"
 #include "validator/core/byteset.h"
 
 namespace validator {
@@ -51,65 +51,6 @@ int countLines(const char* data, std::size_t size) {
 // memory pages made present in one call rather than one fault each), or from the file itself.
 constexpr std::size_t kLargePage = 1 << 20;
 
-namespace {
-
-// Watches the one page read in place. A file cut short while mapped makes reading beyond its new
-// end raise SIGBUS; the handler maps zero pages over the rest of the mapping, notes it and lets
-// the reading go on. Faults elsewhere get the handler that was there before.
-class FileGuard {
-public:
-    static std::size_t systemPageSize() {
-        static const std::size_t size = std::size_t(::sysconf(_SC_PAGESIZE));
-        return size;
-    }
-    static void watch(char* begin, std::size_t length) {
-        systemPageSize();  // known before any fault: sysconf is not for signal handlers
-        if (!installed_) {
-            struct sigaction action {};
-            action.sa_sigaction = onBusError;
-            action.sa_flags = SA_SIGINFO;
-            sigemptyset(&action.sa_mask);
-            installed_ = ::sigaction(SIGBUS, &action, &previous_) == 0;
-        }
-        begin_ = begin;
-        length_ = length;
-        cut_ = 0;
-    }
-    static void stopWatching(const char* begin) {
-        if (begin_ == begin) {
-            begin_ = nullptr;
-            length_ = 0;
-        }
-    }
-    static bool wasCut() { return cut_ != 0; }
-
-private:
-    static void onBusError(int, siginfo_t* info, void*) {
-        char* const address = static_cast<char*>(info->si_addr);
-        char* const begin = begin_;
-        const std::size_t length = length_;
-        if (begin && address >= begin && address < begin + length) {
-            const std::size_t unit = systemPageSize();
-            char* const from = begin + std::size_t(address - begin) / unit * unit;
-            const std::size_t rest = std::size_t(begin + length - from);
-            if (::mmap(from, rest, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0) != MAP_FAILED) {
-                cut_ = 1;
-                return;
-            }
-        }
-        // Not a fault of the watched page: the fault comes again with the handler before.
-        ::sigaction(SIGBUS, &previous_, nullptr);
-        installed_ = false;
-    }
-
-    static inline char* volatile begin_ = nullptr;
-    static inline volatile std::size_t length_ = 0;
-    static inline volatile std::sig_atomic_t cut_ = 0;
-    static inline bool installed_ = false;
-    static inline struct sigaction previous_ {};
-};
-
-}  // namespace
 
 PageBytes::PageBytes(std::size_t size) : size_(size) {
     const std::size_t room = size + kPadding;
@@ -147,7 +88,7 @@ void PageBytes::release() {
         delete[] data_;
     } else {
         if (room_ == Room::File)
-            FileGuard::stopWatching(data_);
+            platform::stopWatching(data_);
         ::munmap(data_, roomSize_);
     }
     data_ = nullptr;
@@ -158,7 +99,7 @@ void PageBytes::release() {
 
 PageBytes PageBytes::mapped(int fd, std::size_t size) {
     PageBytes bytes;
-    const std::size_t unit = FileGuard::systemPageSize();
+    const std::size_t unit = platform::systemPageSize();
     const std::size_t fileRoom = (size + unit - 1) / unit * unit;
     const std::size_t room = (size + kPadding + unit - 1) / unit * unit;
     // Zero pages first, the file over their front: what lies beyond the file's last memory page
@@ -170,7 +111,8 @@ PageBytes PageBytes::mapped(int fd, std::size_t size) {
     bytes.size_ = size;
     bytes.room_ = Room::File;
     bytes.roomSize_ = room;
-    FileGuard::watch(bytes.data_, room);
+    if (!platform::watchMapping(bytes.data_, room))
+        return PageBytes();
     // Read-only: made present for writing, every page would be copied.
     if (::mmap(area, fileRoom, PROT_READ, MAP_PRIVATE | MAP_FIXED | MAP_POPULATE, fd, 0) == MAP_FAILED)
         return PageBytes();
@@ -217,10 +159,6 @@ std::string_view LineWalker::text(int n) {
         ++number_;
     }
     return line_.text(page_.data());
-}
-
-bool pageWasCutWhileRead() {
-    return FileGuard::wasCut();
 }
 
 ReadFailure readPage(const std::string& path, PageText* page, PageReading reading) {

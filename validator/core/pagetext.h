@@ -100,14 +100,12 @@ enum class PageReading { Copied, InPlaceWhenLarge };
 // Reads a whole file (path in the file system's own bytes). The page stays empty on failure.
 //
 // InPlaceWhenLarge maps a page of a megabyte or more instead of copying it: on so large a page,
-// copying its bytes and clearing the memory for them costs a sixth of its check. A file cut short
-// while it is mapped would make reading beyond its new end fault; the check program's guard then
-// puts zeros in place of what is gone and notes it: a caller that reads in place must ask
-// pageWasCutWhileRead() before trusting what it made of the page, and read it again copied.
-// Bytes rewritten in place meanwhile are seen as they come, as any program reading a file being
-// written would; the size and the zero padding never change.
+// copying its bytes and clearing the memory for them costs a sixth of its check. The mapping is
+// watched (platform/mapguard.h): a caller that reads in place must ask
+// platform::mappedFileWasCut() before trusting what it made of the page, and read it again copied
+// when the file was cut short meanwhile. Bytes rewritten in place during a check are seen as they
+// come, as any program reading a file being written would see them; the size and the zero padding
+// never change.
 ReadFailure readPage(const std::string& path, PageText* page, PageReading reading = PageReading::Copied);
-// True when the file of the last page read in place was cut short while it was mapped.
-bool pageWasCutWhileRead();
 
 }  // namespace validator
