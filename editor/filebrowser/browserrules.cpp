@@ -89,8 +89,11 @@ PreviewKind previewKindOf(const QString& upperExtension) {
     return PreviewKind::None;
 }
 
-PageDrop pageDropFor(const QString& upperExtension, const QString& link, QSize size) {
+PageDrop pageDropFor(const QString& upperExtension, const QString& fileLink, QSize size) {
     using Kind = PageDrop::Kind;
+    // The link goes between double quotes: one in a file's name is written as an address writes
+    // it, or it would end the attribute there.
+    const QString link = QString(fileLink).replace(u'"', QStringLiteral("%22"));
     if (oneOf(upperExtension, {"JPG", "JPEG", "GIF", "PNG"})) {
         const QString dimensions =
             size.isValid() ? QStringLiteral(" width=\"%1\" height=\"%2\"").arg(size.width()).arg(size.height())

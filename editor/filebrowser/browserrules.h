@@ -48,6 +48,7 @@ struct PageDrop {
     QString close;
 };
 // size: the picture's natural size, used for pictures; an invalid size leaves width and height out.
+// A double quote in the link is written %22.
 PageDrop pageDropFor(const QString& upperExtension, const QString& link, QSize size);
 
 // What a double-click in the tree does with a file, by its extension.

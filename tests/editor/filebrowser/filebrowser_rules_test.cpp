@@ -141,6 +141,15 @@ INSTANTIATE_TEST_SUITE_P(
         DropCase{"no_extension", "", {}, K::Wrap, "<a href=\"../images/Logo.gif\">", "</a>"}),
     [](const testing::TestParamInfo<DropCase>& info) { return std::string(info.param.name); });
 
+// A double quote in a file's name would end the attribute: it is written as an address writes it.
+TEST(PageDropRule, AQuoteInTheLinkStaysInsideTheAttribute) {
+    const QString link = QStringLiteral("../a \"b\".css");
+    EXPECT_EQ(pageDropFor("CSS", link, {}).text,
+              "<link rel=\"StyleSheet\" type=\"text/css\" href=\"../a %22b%22.css\">\r\n");
+    EXPECT_EQ(pageDropFor("GIF", link, {}).text, "<img alt=\"\" src=\"../a %22b%22.css\" border=\"0\">");
+    EXPECT_EQ(pageDropFor("HTM", link, {}).text, "<a href=\"../a %22b%22.css\">");
+}
+
 TEST(DoubleClickRule, PagesOpenPicturesGoToTheWizardOthersNothing) {
     EXPECT_EQ(doubleClickOn("htm"), DoubleClick::OpenPage);
     EXPECT_EQ(doubleClickOn("HTML"), DoubleClick::OpenPage);
