@@ -48,8 +48,8 @@ TEST(PageLines, BreaksAndNulsAreReadAsSpecified) {
 // the file later do not reach; a file cut short while read in place leaves zeros where its bytes
 // were, and says so, instead of ending the program.
 TEST(PageReading, LargePagesReadInPlaceAreTheSamePageAndSurviveBeingCutShort) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                         ("tramelle-page-reading-" + std::to_string(::getpid()));
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("tramelle-page-reading-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     struct Read {
         std::string path;
@@ -68,7 +68,8 @@ TEST(PageReading, LargePagesReadInPlaceAreTheSamePageAndSurviveBeingCutShort) {
         PageText copied, inPlace;
         ASSERT_EQ(readPage(path, &copied), ReadFailure::None);
         ASSERT_EQ(readPage(path, &inPlace, PageReading::InPlaceWhenLarge), ReadFailure::None);
-        ASSERT_EQ(std::string_view(inPlace.data(), inPlace.size()), std::string_view(copied.data(), copied.size()));
+        ASSERT_EQ(std::string_view(inPlace.data(), inPlace.size()),
+                  std::string_view(copied.data(), copied.size()));
         EXPECT_EQ(inPlace.lineCount(), copied.lineCount());
 
         std::ofstream(path, std::ios::binary | std::ios::app) << std::string(8192, '<');

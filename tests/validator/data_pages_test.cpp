@@ -87,7 +87,8 @@ int catalogueNumber(const QByteArray& text, FindingKind kind) {
         }
         pattern += QRegularExpression::escape(catalogue.mid(last));
         const QRegularExpression re(pattern, QRegularExpression::DotMatchesEverythingOption);
-        if (re.match(QString::fromLatin1(text)).hasMatch() && qsizetype(entry.english().size()) > bestLength) {
+        if (re.match(QString::fromLatin1(text)).hasMatch() &&
+            qsizetype(entry.english().size()) > bestLength) {
             best = entry.number();
             bestLength = qsizetype(entry.english().size());
         }

@@ -316,7 +316,8 @@ std::unique_ptr<CfgImage> CfgImage::read(std::unique_ptr<CfgImage> image, std::s
                 id = entry.id();
                 name = entry.name();
             }
-            places.push_back(Place{record, id, std::uint32_t(name.data() - start), std::uint32_t(name.size())});
+            places.push_back(
+                Place{record, id, std::uint32_t(name.data() - start), std::uint32_t(name.size())});
         }
         image->entries_[t].resize(places.size());
     }

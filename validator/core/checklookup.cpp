@@ -104,7 +104,6 @@ int NameIds::find(std::string_view name) const {
     return slots_[slotOf(name, headOf(name))];
 }
 
-
 void NameIds::reserve(std::size_t count) {
     std::size_t wanted = 16;
     while (wanted < 2 * count) wanted *= 2;

@@ -1,8 +1,8 @@
 // Opening tags: which configuration entries stand for the tag, whether it is in its range, what
 // its entries say about closing and ignoring, and its attributes and their values.
 #include <algorithm>
-#include <utility>
 #include <unordered_set>
+#include <utility>
 
 #include "validator/core/checkrun.h"
 #include "validator/core/options.h"
@@ -354,11 +354,13 @@ void CheckRun::matchAttributes(std::vector<int>* used, std::vector<int>* failed)
                 continue;
             if (a.required && !hasRecordNamed(a.nameId)) {
                 appendMadeUp(lookup_.attributeEntry(a), a.nameId);
-                reporter_.error(Finding::MissingRequiredAttribute, {tagName_, lookup_.name(kAttributeTable, a.id)});
+                reporter_.error(Finding::MissingRequiredAttribute,
+                                {tagName_, lookup_.name(kAttributeTable, a.id)});
             }
             if (a.warnIfMissing && options_.EnableMissingAttributeWarnings && !hasRecordNamed(a.nameId)) {
                 appendMadeUp(lookup_.attributeEntry(a), a.nameId);
-                reporter_.warning(Finding::MissingAdvisedAttribute, {tagName_, lookup_.name(kAttributeTable, a.id)});
+                reporter_.warning(Finding::MissingAdvisedAttribute,
+                                  {tagName_, lookup_.name(kAttributeTable, a.id)});
             }
         }
     }
@@ -407,8 +409,9 @@ void CheckRun::checkValue(WordRecord& r, const CfgEntry& attribute) {
 }
 
 void CheckRun::giveAttributeMessages(const std::vector<int>& ids, int which, int option) {
+    // No attribute with a message to give: the usual case.
     if (ids.empty())
-        return;  // the usual case
+        return;
     std::vector<std::string> given;  // texts given for this tag: a text is given once
     for (const int id : ids) {
         const CfgEntry* a = lookup_.entry(kAttributeTable, id);
@@ -485,7 +488,8 @@ std::string CheckRun::composeValidAttributesText() {
         return fragmentText(Fragment::NoAttributes, language);
     if (names.size() == 1)
         return fragmentText(Fragment::OneAttribute, language) + names[0] + ".";
-    return fragmentText(Fragment::SeveralAttributes, language) + joinNames(names, Conjunction::And, language) + ".";
+    return fragmentText(Fragment::SeveralAttributes, language) +
+           joinNames(names, Conjunction::And, language) + ".";
 }
 
 std::string CheckRun::expectedValuesText(const WordRecord& r) {

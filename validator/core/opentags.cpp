@@ -4,7 +4,6 @@
 
 #include "platform/ascii.h"
 
-
 namespace validator {
 
 void OpenTags::push(std::string_view nameAsWritten, int closing, int tagLine, int knownNameId) {

@@ -36,7 +36,8 @@ public:
     void push(std::string_view nameAsWritten, int closing, int tagLine, int knownNameId = -1);
     // The position of the most recent open tag of a folded name id; -1 when none is open.
     int mostRecent(int nameId) const {
-        if (nameId < 0 || std::size_t(nameId) >= openByName_.size() || openByName_[std::size_t(nameId)].empty())
+        if (nameId < 0 || std::size_t(nameId) >= openByName_.size() ||
+            openByName_[std::size_t(nameId)].empty())
             return -1;
         return openByName_[std::size_t(nameId)].back();
     }

@@ -51,7 +51,6 @@ int countLines(const char* data, std::size_t size) {
 // memory pages made present in one call rather than one fault each), or from the file itself.
 constexpr std::size_t kLargePage = 1 << 20;
 
-
 PageBytes::PageBytes(std::size_t size) : size_(size) {
     const std::size_t room = size + kPadding;
     if (size >= kLargePage) {

@@ -179,7 +179,8 @@ bool Scanner::scanTag(std::string_view* tagText) {
         const char* const from = data_ + pos_;
         const char* const lineEnd = data_ + line_.textEnd;
         if (strictComment_ || serverBlock_ || processingBlock_)
-            pos_ = std::size_t(findFirstOf<'\'', '"', '[', '#', '%', '-', '<', '>', '?'>(from, lineEnd) - data_);
+            pos_ =
+                std::size_t(findFirstOf<'\'', '"', '[', '#', '%', '-', '<', '>', '?'>(from, lineEnd) - data_);
         else
             pos_ = std::size_t(findFirstOf<'\'', '"', '[', '<', '>'>(from, lineEnd) - data_);
         if (pos_ >= line_.textEnd)
