@@ -77,7 +77,7 @@ JavaEffectsWizard::JavaEffectsWizard(const QString& effectsFolder, const QString
     connect(buttons_.previous, &QPushButton::clicked, this, &JavaEffectsWizard::previous);
     connect(buttons_.finish, &QPushButton::clicked, this, &QDialog::accept);
     connect(buttons_.help, &QPushButton::clicked, this,
-            [this] { emit helpRequested(QStringLiteral("effets_speciaux.htm")); });
+            [this] { emit helpRequested(QStringLiteral("effets_java.htm")); });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pages_, 1);
     layout->addLayout(buttons_.row);

@@ -345,7 +345,7 @@ void JavascriptDialogsTest::helpPagesOfEveryDialog() {
     } rows[] = {
         {"pageJavascript", "TForm48", "cancelButton", "assistant_javascript.htm"},
         {"toolsHierarchicalReference", "TForm42", "closeButton", "reference_html.htm"},
-        {"pageJavaEffects", "TForm50", "cancelButton", "effets_speciaux.htm"},
+        {"pageJavaEffects", "TForm50", "cancelButton", "effets_java.htm"},
     };
     QStringList expected;
     for (const auto& row : rows) {
