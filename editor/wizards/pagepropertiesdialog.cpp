@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCollator>
-#include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
@@ -28,6 +27,7 @@
 #include "shell/filedialogs.h"
 #include "shell/settings.h"
 #include "shell/sitepaths.h"
+#include "swatchbutton.h"
 
 namespace wizards {
 
@@ -79,32 +79,6 @@ struct WaitCursor {
 
 }  // namespace
 
-class ColourSwatch : public QPushButton {
-public:
-    explicit ColourSwatch(QWidget* parent = nullptr) : QPushButton(parent) {
-        setFixedSize(48, 22);
-        setFocusPolicy(Qt::StrongFocus);
-    }
-    void setColour(const QColor& colour) {
-        colour_ = colour;
-        update();
-    }
-    QColor colour() const { return colour_; }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.fillRect(rect(), palette().color(QPalette::Mid));
-        painter.fillRect(rect().adjusted(2, 2, -2, -2), colour_);
-        if (hasFocus()) {
-            painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
-            painter.drawRect(rect().adjusted(0, 0, -1, -1));
-        }
-    }
-
-private:
-    QColor colour_;
-};
 
 // ---------------------------------------------------------------------------------------------
 // The colour preview
@@ -262,10 +236,8 @@ QWidget* PagePropertiesDialog::buildColoursTab() {
     for (const SwatchText& s : kSwatches) {
         const QString stem = QString::fromLatin1(s.name);
         const QString label = QString::fromUtf8(s.label);
-        auto* swatch = new ColourSwatch;
-        swatch->setObjectName(stem + QStringLiteral("Swatch"));
-        swatch->setAccessibleName(QStringLiteral("Couleur ") + label.chopped(2));
-        swatch->setColour(defaultPageColour(s.colour));
+        auto* swatch = new SwatchButton(stem + QStringLiteral("Swatch"), QStringLiteral("Couleur ") + label.chopped(2),
+                                        defaultPageColour(s.colour));
         auto* choose = new QPushButton(QStringLiteral("..."));
         choose->setObjectName(stem + QStringLiteral("ColourButton"));
         choose->setAccessibleName(QStringLiteral("Choisir la couleur ") + label.chopped(2));
@@ -446,12 +418,10 @@ void PagePropertiesDialog::loadPicture() {
 // Colours
 
 void PagePropertiesDialog::chooseColour(PageColour which) {
-    QColorDialog chooser(swatches_[size_t(index(which))]->colour(), this);
-    chooser.setObjectName(QStringLiteral("colourChooser"));
-    chooser.setOption(QColorDialog::DontUseNativeDialog);
-    if (chooser.exec() != QDialog::Accepted)
+    const std::optional<QColor> chosen = wizards::chooseColour(this, swatches_[size_t(index(which))]->colour());
+    if (!chosen)
         return;
-    setColour(which, chooser.selectedColor(), true);
+    setColour(which, *chosen, true);
     chosen_[size_t(index(which))] = true;
 }
 

@@ -24,7 +24,7 @@ class Settings;
 namespace wizards {
 
 // A colour swatch: a button painted in its colour.
-class ColourSwatch;
+class SwatchButton;
 
 // The preview of the "Couleurs" tab: the background colour and picture, and a word in each of
 // the text and link colours.
@@ -91,7 +91,7 @@ private:
     QLineEdit* picture_;
     QCheckBox* noBackground_;
     QCheckBox* fixedBackground_;
-    std::array<ColourSwatch*, kPageColourCount> swatches_{};
+    std::array<SwatchButton*, kPageColourCount> swatches_{};
     std::array<QLabel*, kPageColourCount> otherMarkers_{};
     std::array<bool, kPageColourCount> chosen_{};
     ColourPreview* preview_;

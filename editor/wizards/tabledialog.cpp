@@ -1,7 +1,6 @@
 #include "tabledialog.h"
 
 #include <QButtonGroup>
-#include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -10,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -22,6 +20,7 @@
 #include "fieldhelpers.h"
 #include "shell/boxes.h"
 #include "shell/filedialogs.h"
+#include "swatchbutton.h"
 #include "wizardbuttons.h"
 
 namespace wizards {
@@ -31,34 +30,6 @@ using namespace fields;
 namespace {
 
 constexpr int kMaxCount = 999999;
-
-// The background colour's swatch: a button painted in the colour.
-class Swatch : public QPushButton {
-public:
-    Swatch() {
-        setObjectName(QStringLiteral("colourSwatch"));
-        setAccessibleName(QStringLiteral("Couleur de fond"));
-        setFixedSize(48, 24);
-    }
-    void setColour(const QColor& colour) {
-        colour_ = colour;
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.fillRect(rect(), palette().color(QPalette::Mid));
-        painter.fillRect(rect().adjusted(2, 2, -2, -2), colour_);
-        if (hasFocus()) {
-            painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
-            painter.drawRect(rect().adjusted(0, 0, -1, -1));
-        }
-    }
-
-private:
-    QColor colour_ = Qt::white;
-};
 
 QToolButton* alignmentButton(const char* name, const QString& hint, const char* icon, const QString& text) {
     auto* button = new QToolButton;
@@ -311,7 +282,7 @@ QWidget* TableDialog::buildLookTab() {
     captionPlace_->button(int(CaptionPlace::Free))->setChecked(true);
 
     auto* colourGroup = new QGroupBox(QStringLiteral("Couleur de fond"));
-    swatch_ = new Swatch;
+    swatch_ = new SwatchButton(QStringLiteral("colourSwatch"), QStringLiteral("Couleur de fond"), colour_);
     auto* other = new QPushButton(QStringLiteral("&Autre..."));
     other->setObjectName(QStringLiteral("otherColourButton"));
     connect(swatch_, &QPushButton::clicked, this, &TableDialog::chooseColour);
@@ -365,7 +336,7 @@ void TableDialog::fill(const TableValues& values) {
     colourChosen_ = values.colourChosen;
     if (colourChosen_) {
         colour_ = values.colour;
-        static_cast<Swatch*>(swatch_)->setColour(colour_);
+        swatch_->setColour(colour_);
         model_->setBackground(colour_);
     }
     background_->setText(values.backgroundPicture);
@@ -379,13 +350,11 @@ void TableDialog::resizeGrid() {
 // The colour counts as chosen once the chooser was opened, even when it is then cancelled.
 void TableDialog::chooseColour() {
     colourChosen_ = true;
-    QColorDialog chooser(colour_, this);
-    chooser.setObjectName(QStringLiteral("colourChooser"));
-    chooser.setOption(QColorDialog::DontUseNativeDialog);
-    if (chooser.exec() != QDialog::Accepted)
+    const std::optional<QColor> chosen = wizards::chooseColour(this, colour_);
+    if (!chosen)
         return;
-    colour_ = chooser.selectedColor();
-    static_cast<Swatch*>(swatch_)->setColour(colour_);
+    colour_ = *chosen;
+    swatch_->setColour(colour_);
     model_->setBackground(colour_);
 }
 

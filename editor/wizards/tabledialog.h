@@ -19,6 +19,8 @@ class QToolButton;
 
 namespace wizards {
 
+class SwatchButton;
+
 // The grid's cells, for a view: only the cells written are stored, so a grid of any size opens at
 // once.
 class TableGridModel : public QAbstractTableModel {
@@ -84,7 +86,7 @@ private:
     QButtonGroup* alignmentButtons_;
     QLineEdit* caption_;
     QButtonGroup* captionPlace_;
-    QPushButton* swatch_;
+    SwatchButton* swatch_;
     QLineEdit* background_;
     QSpinBox* border_;
     QString otherAttributes_;
