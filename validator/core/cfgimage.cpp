@@ -109,125 +109,81 @@ private:
 
 class CfgImageReader {
 public:
-    // Steps over the entry record at p when every field of it is sound, as readEntry would read
-    // it, and gives its id and name; nullptr when readEntry would refuse it. Opening the image
-    // steps over every record of the file, so this keeps to a few instructions a field.
-    static const char* stepOverSoundEntry(const char* p, const char* end, std::int32_t* id,
-                                          std::string_view* name) {
-        // A field: the marker 1, a count, then count units of unit bytes.
-        auto field = [&](std::uint64_t unit, std::uint64_t limit) -> const char* {
+    static bool readEntry(Walker& in, CfgEntry* e) {
+        // Nearly every entry of a sound file is read by the short path; whatever it does not take
+        // (a fault included) is read again by the checked one, which says what is wrong.
+        if (const char* next = readSoundEntry(in.here(), in.end(), e)) {
+            in.passTo(next);
+            return true;
+        }
+        return readCheckedEntry(in, e);
+    }
+
+private:
+    // The checks of readCheckedEntry, in one pass over the record at p: where the record ends, or
+    // nullptr when any field is not sound. Opening the image reads every record of the file, so
+    // this keeps to a few instructions a field.
+    static const char* readSoundEntry(const char* p, const char* const end, CfgEntry* e) {
+        // A field: the marker 1, a count, then count units of unit bytes; its first unit.
+        auto field = [&](std::uint64_t unit, std::uint64_t limit, std::int32_t* count) -> const char* {
             if (std::size_t(end - p) < 8)
                 return nullptr;
             std::uint64_t head;
             std::memcpy(&head, p, 8);
-            const std::uint64_t count = head >> 32;  // a negative count is read as more than any limit
-            if (std::uint32_t(head) != std::uint32_t(kRecordMarker) || count > limit ||
-                count * unit > std::size_t(end - p) - 8)
+            const std::uint64_t n = head >> 32;  // a negative count is read as more than any limit
+            if (std::uint32_t(head) != std::uint32_t(kRecordMarker) || n > limit ||
+                n * unit > std::size_t(end - p) - 8)
                 return nullptr;
             const char* payload = p + 8;
-            p = payload + count * unit;
+            p = payload + n * unit;
+            *count = std::int32_t(n);
             return payload;
         };
-        if (std::size_t(end - p) < 16)
-            return nullptr;
-        const std::int32_t version = IntList(p, 1)[0];
-        if (version != 1 && version != 2)
-            return nullptr;
-        *id = IntList(p + 4, 1)[0];
-        p += 16;
-        if (version == 1) {  // five options in place, then the name and the lists
-            if (std::size_t(end - p) < 20)
-                return nullptr;
-            p += 20;
-        }
-        const char* nameAt = field(1, kMaxStringLength);
-        if (!nameAt)
-            return nullptr;
-        *name = std::string_view(nameAt, std::size_t(p - nameAt));
-        for (int k = 0; k < kListCount; ++k)
-            if (!field(4, UINT32_MAX / 8))
-                return nullptr;
-        if (version == 1)
-            return p;
-        if (!field(4, UINT32_MAX / 8))  // the options
-            return nullptr;
-        if (std::size_t(end - p) < 4)
-            return nullptr;
-        const std::int32_t messages = IntList(p, 1)[0];
-        p += 4;
-        if (messages < 0)
-            return nullptr;
-        for (int k = 0; k < std::min(messages, std::int32_t(kMessageCount)); ++k)
-            if (!field(1, kMaxStringLength))
-                return nullptr;
-        return p;
-    }
-
-    static bool readEntry(Walker& in, CfgEntry* e) {
-        // Nearly every entry of a sound file is read by the short path; whatever it does not take
-        // (a fault included) is read again by the checked one, which says what is wrong.
-        return readSoundEntry(in, e) || readCheckedEntry(in, e);
-    }
-
-private:
-    // The checks of readCheckedEntry, in one pass over the record with nothing kept on failure.
-    static bool readSoundEntry(Walker& in, CfgEntry* e) {
-        const char* p = in.here();
-        const char* const end = in.end();
-        auto word = [](const char* at) { return IntList(at, 1)[0]; };
         auto string = [&](std::string_view* out) {
-            if (end - p < 8 || word(p) != kRecordMarker)
-                return false;
-            const std::int32_t length = word(p + 4);
-            if (length < 0 || length > kMaxStringLength || end - p - 8 < length)
-                return false;
-            *out = std::string_view(p + 8, std::size_t(length));
-            p += 8 + length;
-            return true;
+            std::int32_t length = 0;
+            const char* at = field(1, kMaxStringLength, &length);
+            *out = std::string_view(at, at ? std::size_t(length) : 0);
+            return at != nullptr;
         };
         auto list = [&](IntList* out) {
-            if (end - p < 8 || word(p) != kRecordMarker)
-                return false;
-            const std::int32_t count = word(p + 4);
-            if (count < 0 || (end - p - 8) / 4 < count)
-                return false;
-            *out = IntList(p + 8, count);
-            p += 8 + 4 * std::ptrdiff_t(count);
-            return true;
+            std::int32_t count = 0;
+            const char* at = field(4, UINT32_MAX / 8, &count);
+            *out = IntList(at, at ? count : 0);
+            return at != nullptr;
         };
-        if (end - p < 16)
-            return false;
+        auto word = [](const char* at) { return IntList(at, 1)[0]; };
+        if (std::size_t(end - p) < 16)
+            return nullptr;
         const std::int32_t version = word(p);
         if (version != 1 && version != 2)
-            return false;
+            return nullptr;
         e->id_ = word(p + 4);
         e->builtinCode_ = word(p + 8);
         e->category_ = word(p + 12);
         p += 16;
-        if (version == 1) {
-            if (end - p < 20)
-                return false;
+        if (version == 1) {  // five options in place, then the name and the lists
+            if (std::size_t(end - p) < 20)
+                return nullptr;
             e->options_ = IntList(p, 5);
             p += 20;
         }
         if (!string(&e->name_))
-            return false;
+            return nullptr;
         for (IntList& l : e->lists_)
             if (!list(&l))
-                return false;
-        if (version == 2) {
-            if (!list(&e->options_) || end - p < 4)
-                return false;
-            const std::int32_t messages = word(p);
-            p += 4;
-            if (messages < 0)
-                return false;
-            for (int k = 0; k < std::min(messages, std::int32_t(kMessageCount)); ++k)
-                if (!string(&e->messages_[k]))
-                    return false;
-        }
-        in.passTo(p);
-        return true;
+                return nullptr;
+        if (version == 1)
+            return p;
+        if (!list(&e->options_) || std::size_t(end - p) < 4)
+            return nullptr;
+        const std::int32_t messages = word(p);
+        p += 4;
+        if (messages < 0)
+            return nullptr;
+        for (int k = 0; k < std::min(messages, std::int32_t(kMessageCount)); ++k)
+            if (!string(&e->messages_[k]))
+                return nullptr;
+        return p;
     }
 
     static bool readCheckedEntry(Walker& in, CfgEntry* e) {
@@ -298,26 +254,19 @@ std::unique_ptr<CfgImage> CfgImage::read(std::unique_ptr<CfgImage> image, std::s
     }
     in.readList(&image->activeCategories_, "the active categories");
     for (IntList& map : image->idMaps_) in.readList(&map, "an id map");
-    // Every record is read to check it, and only its place kept.
+    // Every record is read to check it, and only its place kept: one entry takes each record in
+    // turn (a read always sets the id and name kept from it).
     const char* const start = image->bytes_.data();
+    CfgEntry entry;
     for (int t = 0; t < kTableCount && !in.failed(); ++t) {
         std::vector<Place>& places = image->places_[t];
         places.reserve(std::size_t(counts[t]));
         for (int k = 0; k < counts[t] && !in.failed(); ++k) {
             const std::uint32_t record = std::uint32_t(in.here() - start);
-            std::int32_t id = 0;
-            std::string_view name;
-            if (const char* next = CfgImageReader::stepOverSoundEntry(in.here(), in.end(), &id, &name)) {
-                in.passTo(next);
-            } else {
-                CfgEntry entry;
-                if (!CfgImageReader::readEntry(in, &entry))
-                    break;
-                id = entry.id();
-                name = entry.name();
-            }
-            places.push_back(
-                Place{record, id, std::uint32_t(name.data() - start), std::uint32_t(name.size())});
+            if (!CfgImageReader::readEntry(in, &entry))
+                break;
+            places.push_back(Place{record, entry.id(), std::uint32_t(entry.name().data() - start),
+                                   std::uint32_t(entry.name().size())});
         }
         image->entries_[t].resize(places.size());
     }
