@@ -171,18 +171,19 @@ ReadFailure readPage(const std::string& path, PageText* page, PageReading readin
         ::close(fd);
         return ReadFailure::NotOpened;
     }
-    ReadFailure failure = ReadFailure::None;
-    PageBytes bytes;
-    if (reading == PageReading::InPlaceWhenLarge && sized && S_ISREG(info.st_mode) &&
-        info.st_size >= off_t(kLargePage) && info.st_size <= off_t(0x7fffffff) - 2048) {
-        bytes = PageBytes::mapped(fd, std::size_t(info.st_size));
-        if (bytes.size() > 0) {
+    const bool sizeHeld = sized && info.st_size >= 0 && info.st_size <= off_t(0x7fffffff) - 2048;
+    if (reading == PageReading::InPlaceWhenLarge && sizeHeld && S_ISREG(info.st_mode) &&
+        info.st_size >= off_t(kLargePage)) {
+        PageBytes mapped = PageBytes::mapped(fd, std::size_t(info.st_size));
+        if (mapped.size() > 0) {
             ::close(fd);
-            *page = PageText(std::move(bytes));
+            *page = PageText(std::move(mapped));
             return ReadFailure::None;
         }
     }
-    if (!sized || info.st_size < 0 || info.st_size > off_t(0x7fffffff) - 2048) {
+    ReadFailure failure = ReadFailure::None;
+    PageBytes bytes;
+    if (!sizeHeld) {
         failure = ReadFailure::SizeOrMemory;
     } else {
         try {
