@@ -48,7 +48,7 @@ private:
     void checkValue(WordRecord& record, const CfgEntry& attribute);
     void giveAttributeMessages(const std::vector<int>& ids, int which, int option);
     void reportRecordErrors();
-    std::string validAttributesText();
+    const std::string& validAttributesText();
     std::string composeValidAttributesText();
     std::string expectedValuesText(const WordRecord& record);
     void reportDuplicates();
@@ -87,8 +87,7 @@ private:
     std::vector<char> recordNames_;   // by attribute name id: a record holds that name
     // Kept between tags to spare allocations.
     std::vector<int> named_, visited_, usedIds_, failedIds_, dropped_;
-    std::string validAttributes_;  // the composed part of InvalidAttribute, made once per tag
-    bool validAttributesMade_ = false;
+    // The composed part of InvalidAttribute, by the candidates of the tag it was made for.
     std::vector<std::pair<std::vector<int>, std::string>> validAttributesByCandidates_;
     std::unordered_set<int> messagesGiven_;  // tag ids whose message when used was given
 };

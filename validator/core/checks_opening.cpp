@@ -273,7 +273,6 @@ void CheckRun::checkAttributes() {
         if (r.name == "MIVA" || (options_.CollapseASPInTags && r.name == "ASP"))
             r.attributeAccepted = r.valueAccepted = true;  // a folded block stands here
     }
-    validAttributesMade_ = false;
     usedIds_.clear();
     failedIds_.clear();
     matchAttributes(&usedIds_, &failedIds_);
@@ -452,17 +451,12 @@ void CheckRun::reportRecordErrors() {
     }
 }
 
-std::string CheckRun::validAttributesText() {
-    if (validAttributesMade_)
-        return validAttributes_;
-    validAttributesMade_ = true;
+const std::string& CheckRun::validAttributesText() {
     // Every tag of one name has the same candidates: the text is made once for each set of them.
     for (const auto& [candidates, text] : validAttributesByCandidates_)
         if (candidates == candidates_)
-            return validAttributes_ = text;
-    validAttributes_ = composeValidAttributesText();
-    validAttributesByCandidates_.emplace_back(candidates_, validAttributes_);
-    return validAttributes_;
+            return text;
+    return validAttributesByCandidates_.emplace_back(candidates_, composeValidAttributesText()).second;
 }
 
 // The active attributes of every candidate in the configuration's order, each name once (ASCII
